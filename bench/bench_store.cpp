@@ -2,7 +2,7 @@
 // the same indexed SELECT done through SQLite's own API (a prepared statement
 // reused), which is the floor; and one save.
 #include "bench/benchstores.h"
-#include "core/favourites/favouritescursor.h"
+#include "core/store/favouritescursor.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
 // Stores of many rows for the benchmarks: rows/4 names, each in all four families.
-#include "core/favourites/favouritescursor.h"
+#include "core/store/favouritescursor.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

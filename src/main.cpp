@@ -1,6 +1,6 @@
 #include "core/cli/commandline.h"
 #include "core/cli/runcommand.h"
-#include "core/cli/terminaltext.h"
+#include "core/text/printable.h"
 #include "core/settings/ini.h"
 #include "core/version.h"
 #include "gui/app/application.h"

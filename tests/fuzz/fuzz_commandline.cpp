@@ -1,7 +1,7 @@
 // The command line on any argument list: no crash, and whatever it echoes of a
 // refused name is safe to show on a terminal.
 #include "core/cli/commandline.h"
-#include "core/cli/terminaltext.h"
+#include "core/text/printable.h"
 #include "require.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/coding/modtessaron.h"
-#include "core/favourites/favouritescursor.h"
+#include "core/store/favouritescursor.h"
 #include "gui/app/application.h"
 #include "gui/app/windowregistry.h"
 #include "support/datafolders.h"

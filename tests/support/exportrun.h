@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/cli/favouritesexport.h"
-#include "core/cli/outputsink.h"
-#include "core/favourites/favouritescursor.h"
-#include "core/favourites/favouritesstore.h"
+#include "core/transfer/favouritesexport.h"
+#include "core/transfer/outputsink.h"
+#include "core/store/favouritescursor.h"
+#include "core/store/favouritesstore.h"
 #include "support/hostilerows.h"
 
 #include <QFileInfo>

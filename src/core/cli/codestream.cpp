@@ -1,8 +1,8 @@
 #include "core/cli/codestream.h"
 
 #include "core/cli/commandline.h"
-#include "core/cli/outputsink.h"
-#include "core/cli/terminaltext.h"
+#include "core/transfer/outputsink.h"
+#include "core/text/printable.h"
 #include "core/coding/namecheck.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #include "core/cli/commandline.h"
 
-#include "core/cli/outputsink.h"
-#include "core/cli/terminaltext.h"
+#include "core/transfer/outputsink.h"
+#include "core/text/printable.h"
 #include "core/coding/addresses.h"
 #include "core/coding/characters.h"
 #include "core/coding/figurecoding.h"

@@ -1,7 +1,7 @@
 #include "core/cli/leftoutrows.h"
 
-#include "core/cli/outputsink.h"
-#include "core/cli/terminaltext.h"
+#include "core/transfer/outputsink.h"
+#include "core/text/printable.h"
 
 namespace tessaron {
 

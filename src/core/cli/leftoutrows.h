@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/favourites/favouriterow.h"
+#include "core/store/favouriterow.h"
 
 #include <QString>
 

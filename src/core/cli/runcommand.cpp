@@ -2,12 +2,12 @@
 
 #include "core/cli/codestream.h"
 #include "core/cli/commandline.h"
-#include "core/cli/favouritesexport.h"
-#include "core/cli/favouritesimport.h"
-#include "core/cli/outputsink.h"
+#include "core/transfer/favouritesexport.h"
+#include "core/transfer/favouritesimport.h"
+#include "core/transfer/outputsink.h"
 #include "core/cli/signallatch.h"
-#include "core/cli/terminaltext.h"
-#include "core/favourites/favouritesstore.h"
+#include "core/text/printable.h"
+#include "core/store/favouritesstore.h"
 #include "core/settings/ini.h"
 #include "core/settings/startup.h"
 

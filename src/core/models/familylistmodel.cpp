@@ -1,7 +1,7 @@
 #include "core/models/familylistmodel.h"
 
-#include "core/cli/terminaltext.h"
-#include "core/favourites/favouriterow.h"
+#include "core/text/printable.h"
+#include "core/store/favouriterow.h"
 
 namespace tessaron {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/coding/figurecoding.h"
-#include "core/favourites/favouritescursor.h"
+#include "core/store/favouritescursor.h"
 
 #include <QAbstractListModel>
 #include <QList>

@@ -1,12 +1,12 @@
 #include "core/models/favouritesmodel.h"
 
-#include "core/cli/terminaltext.h"
+#include "core/text/printable.h"
 #include "core/coding/modtessaron.h"
 #include "core/coding/namecheck.h"
 #include "core/desktop.h"
-#include "core/favourites/favouriterow.h"
+#include "core/store/favouriterow.h"
 #include "core/models/storeopening.h"
-#include "core/settings/filelocations.h"
+#include "core/locations/filelocations.h"
 #include "core/texts/storetexts.h"
 
 #include <QPointer>

@@ -1,10 +1,10 @@
 #include "core/models/importoffer.h"
 
-#include "core/cli/favouritesimport.h"
-#include "core/cli/outputsink.h"
-#include "core/cli/terminaltext.h"
+#include "core/transfer/favouritesimport.h"
+#include "core/transfer/outputsink.h"
+#include "core/text/printable.h"
 #include "core/desktop.h"
-#include "core/favourites/favouritesstore.h"
+#include "core/store/favouritesstore.h"
 #include "core/texts/favouritestexts.h"
 
 #include <QFileInfo>

@@ -2,10 +2,10 @@
 
 #include "core/coding/modtessaron.h"
 #include "core/desktop.h"
-#include "core/favourites/savefavourite.h"
+#include "core/store/savefavourite.h"
 #include "core/launch.h"
 #include "core/models/storeopening.h"
-#include "core/settings/filelocations.h"
+#include "core/locations/filelocations.h"
 #include "core/texts/storetexts.h"
 
 namespace tessaron {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/coding/figurecoding.h"
-#include "core/favourites/favouritescursor.h"
-#include "core/favourites/favouritesstore.h"
+#include "core/store/favouritescursor.h"
+#include "core/store/favouritesstore.h"
 #include "core/models/appcontext.h"
 #include "core/models/nameentry.h"
 #include "core/models/navigator.h"

@@ -1,7 +1,7 @@
 #include "core/models/sheetmodel.h"
 
 #include "core/coding/modtessaron.h"
-#include "core/settings/filelocations.h"
+#include "core/locations/filelocations.h"
 #include "core/texts/mainwindowtexts.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "core/models/storeopening.h"
 
 #include "core/desktop.h"
-#include "core/favourites/favouritesstore.h"
+#include "core/store/favouritesstore.h"
 
 #include <QObject>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #include "gui/app/application.h"
 
-#include "core/cli/terminaltext.h"
-#include "core/cli/terminationwatcher.h"
+#include "core/text/printable.h"
+#include "gui/app/terminationwatcher.h"
 #include "core/settings/startup.h"
 #include "gui/about/aboutwindow.h"
 #include "gui/compact/compactwindow.h"

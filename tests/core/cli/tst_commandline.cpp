@@ -1,8 +1,8 @@
 #include "core/cli/commandline.h"
 #include "core/cli/runcommand.h"
-#include "core/cli/terminaltext.h"
+#include "core/text/printable.h"
 #include "core/coding/modtessaron.h"
-#include "core/favourites/favouritescursor.h"
+#include "core/store/favouritescursor.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 #include "core/coding/modtessaron.h"
-#include "core/favourites/favouritescursor.h"
+#include "core/store/favouritescursor.h"
 #include "core/models/favouritesmodel.h"
 #include "core/models/mainmodel.h"
 #include "support/datafolders.h"

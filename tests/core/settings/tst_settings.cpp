@@ -1,4 +1,4 @@
-#include "core/settings/filelocations.h"
+#include "core/locations/filelocations.h"
 #include "core/settings/ini.h"
 #include "core/settings/startup.h"
 #include "support/datafolders.h"

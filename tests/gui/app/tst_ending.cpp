@@ -1,4 +1,4 @@
-#include "core/favourites/favouritescursor.h"
+#include "core/store/favouritescursor.h"
 #include "gui/app/application.h"
 #include "gui/systemdesktop.h"
 

@@ -1,6 +1,6 @@
-#include "core/cli/csvrecordreader.h"
+#include "core/transfer/csvrecordreader.h"
 
-#include "core/cli/importinput.h"
+#include "core/transfer/importinput.h"
 
 namespace tessaron {
 

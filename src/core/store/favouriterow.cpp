@@ -1,4 +1,4 @@
-#include "core/favourites/favouriterow.h"
+#include "core/store/favouriterow.h"
 
 #include "core/coding/addresses.h"
 #include "core/coding/characters.h"

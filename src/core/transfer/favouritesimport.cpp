@@ -1,17 +1,17 @@
-#include "core/cli/favouritesimport.h"
+#include "core/transfer/favouritesimport.h"
 
-#include "core/cli/bookmarklinkreader.h"
-#include "core/cli/csvrecordreader.h"
-#include "core/cli/figurelink.h"
-#include "core/cli/importinput.h"
-#include "core/cli/importtransaction.h"
+#include "core/transfer/bookmarklinkreader.h"
+#include "core/transfer/csvrecordreader.h"
+#include "core/transfer/figurelink.h"
+#include "core/transfer/importinput.h"
+#include "core/transfer/importtransaction.h"
 #include "core/cli/leftoutrows.h"
-#include "core/cli/outputsink.h"
+#include "core/transfer/outputsink.h"
 #include "core/cli/signallatch.h"
-#include "core/cli/terminaltext.h"
-#include "core/favourites/favouriterow.h"
-#include "core/favourites/favouritesstore.h"
-#include "core/favourites/storeerror.h"
+#include "core/text/printable.h"
+#include "core/store/favouriterow.h"
+#include "core/store/favouritesstore.h"
+#include "core/store/storeerror.h"
 
 #include <cerrno>
 #include <cstring>

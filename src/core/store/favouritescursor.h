@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/favourites/storeerror.h"
+#include "core/store/storeerror.h"
 
 #include <QHash>
 #include <QSqlDatabase>

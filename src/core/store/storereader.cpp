@@ -1,7 +1,7 @@
-#include "core/favourites/storereader.h"
+#include "core/store/storereader.h"
 
-#include "core/favourites/favouritescursor.h"
-#include "core/favourites/storeerror.h"
+#include "core/store/favouritescursor.h"
+#include "core/store/storeerror.h"
 
 #include <QFile>
 

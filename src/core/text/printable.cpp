@@ -1,4 +1,4 @@
-#include "core/cli/terminaltext.h"
+#include "core/text/printable.h"
 
 #include <QChar>
 

@@ -1,6 +1,6 @@
-#include "core/cli/bookmarklinkreader.h"
+#include "core/transfer/bookmarklinkreader.h"
 
-#include "core/cli/importinput.h"
+#include "core/transfer/importinput.h"
 
 #include <charconv>
 

@@ -1,6 +1,6 @@
-#include "core/favourites/storeconnection.h"
+#include "core/store/storeconnection.h"
 
-#include "core/favourites/favouritescursor.h"
+#include "core/store/favouritescursor.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
-#include "core/favourites/savefavourite.h"
+#include "core/store/savefavourite.h"
 
-#include "core/favourites/favouritescursor.h"
+#include "core/store/favouritescursor.h"
 
 namespace tessaron {
 

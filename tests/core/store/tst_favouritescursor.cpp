@@ -1,5 +1,5 @@
-#include "core/favourites/favouriterow.h"
-#include "core/favourites/favouritescursor.h"
+#include "core/store/favouriterow.h"
+#include "core/store/favouritescursor.h"
 #include "core/texts/storetexts.h"
 #include "support/hostilerows.h"
 #include "support/storehelper.h"

@@ -1,4 +1,4 @@
-#include "core/cli/importinput.h"
+#include "core/transfer/importinput.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/favourites/storeconnection.h"
+#include "core/store/storeconnection.h"
 
 #include <QString>
 

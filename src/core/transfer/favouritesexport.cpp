@@ -1,13 +1,13 @@
-#include "core/cli/favouritesexport.h"
+#include "core/transfer/favouritesexport.h"
 
 #include "core/cli/leftoutrows.h"
-#include "core/cli/outputsink.h"
-#include "core/cli/terminaltext.h"
+#include "core/transfer/outputsink.h"
+#include "core/text/printable.h"
 #include "core/coding/family.h"
-#include "core/favourites/favouriterow.h"
-#include "core/favourites/favouritesstore.h"
-#include "core/favourites/storeerror.h"
-#include "core/favourites/storereader.h"
+#include "core/store/favouriterow.h"
+#include "core/store/favouritesstore.h"
+#include "core/store/storeerror.h"
+#include "core/store/storereader.h"
 
 #include <QTemporaryFile>
 

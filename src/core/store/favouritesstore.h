@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/favourites/favouritescursor.h"
-#include "core/settings/filelocations.h"
+#include "core/store/favouritescursor.h"
+#include "core/locations/filelocations.h"
 #include "core/texts/lang.h"
 
 #include <QString>

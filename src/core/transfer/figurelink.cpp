@@ -1,4 +1,4 @@
-#include "core/cli/figurelink.h"
+#include "core/transfer/figurelink.h"
 
 #include "core/coding/addresses.h"
 

@@ -1,8 +1,8 @@
-#include "core/cli/importtransaction.h"
+#include "core/transfer/importtransaction.h"
 
 #include "core/cli/signallatch.h"
-#include "core/favourites/favouritescursor.h"
-#include "core/favourites/storeerror.h"
+#include "core/store/favouritescursor.h"
+#include "core/store/storeerror.h"
 
 #include <sqlite3.h>
 #include <unistd.h>

@@ -1,6 +1,6 @@
-#include "core/cli/outputsink.h"
+#include "core/transfer/outputsink.h"
 
-#include "core/cli/terminaltext.h"
+#include "core/text/printable.h"
 
 #include <cerrno>
 #include <csignal>

@@ -1,4 +1,4 @@
-#include "core/settings/filelocations.h"
+#include "core/locations/filelocations.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "core/favourites/favouritesstore.h"
+#include "core/store/favouritesstore.h"
 
 #include "core/texts/storetexts.h"
 

@@ -1,4 +1,4 @@
-#include "core/cli/terminationwatcher.h"
+#include "gui/app/terminationwatcher.h"
 
 #include <QSocketNotifier>
 
