@@ -1,7 +1,7 @@
 #include "core/cli/commandline.h"
 #include "core/cli/runcommand.h"
-#include "core/text/printable.h"
 #include "core/settings/ini.h"
+#include "core/text/printable.h"
 #include "core/version.h"
 #include "gui/app/application.h"
 #include "gui/systemdesktop.h"
@@ -99,7 +99,7 @@ int main(int argc, char **argv)
             QStringLiteral("tessaron: no display found (neither DISPLAY nor WAYLAND_DISPLAY is "
                            "set).\nTessaron is a desktop program; run it under a virtual "
                            "display:\n    xvfb-run -a %1\n")
-                .arg(printable(decodeBytes(argv[0]), 4096));
+                .arg(printable(decodeBytes(argv[0]), kPathEchoLimit));
         std::fputs(hint.toLocal8Bit().constData(), stderr);
         return 1;
     }

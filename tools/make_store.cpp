@@ -1,5 +1,5 @@
 // Makes the empty favourites store that is shipped beside the program.
-#include "core/favourites/favouritescursor.h"
+#include "core/store/favouritescursor.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

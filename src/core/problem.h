@@ -38,12 +38,21 @@ enum class Cause {
     Stopped,
 };
 
+// Whether the cause is one of the favourites store's.
+[[nodiscard]] constexpr bool isStoreCause(Cause cause)
+{
+    return cause <= Cause::StoreOther;
+}
+
 struct Problem {
     Cause cause = Cause::StoreOther;
     // The file it concerns, as the system names it: not yet escaped for showing.
     QString path;
     // The system's or the engine's own words, where the cause has them.
     QString detail;
+    // The system's error number behind them, when there is one: a window says
+    // the common ones in its own language.
+    int error = 0;
     qint64 line = 0;
     qint64 limit = 0;
     // For a store that could not be opened: the installed empty store, when it

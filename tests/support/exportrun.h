@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/transfer/favouritesexport.h"
-#include "core/transfer/outputsink.h"
+#include "core/cli/transferwords.h"
 #include "core/store/favouritescursor.h"
 #include "core/store/favouritesstore.h"
+#include "core/transfer/outputsink.h"
 #include "support/hostilerows.h"
 
 #include <QFileInfo>
@@ -43,7 +43,7 @@ inline Exported exported(tessaron::ExportFormat format, const QString &path)
         return result;
     tessaron::OutputSink outSink(::dup(out.handle()), "standard output");
     tessaron::OutputSink errSink(::dup(err.handle()), "standard error");
-    result.status = tessaron::exportFavourites(format, store, outSink, errSink);
+    result.status = tessaron::exportForTerminal(format, store, outSink, errSink);
     (void)errSink.finish();
     // The duplicated descriptors share the files' offsets: read from the start.
     if (out.seek(0))

@@ -1,9 +1,10 @@
 #include "core/cli/codestream.h"
 
 #include "core/cli/commandline.h"
-#include "core/transfer/outputsink.h"
-#include "core/text/printable.h"
+#include "core/cli/failedoutput.h"
 #include "core/coding/namecheck.h"
+#include "core/text/printable.h"
+#include "core/transfer/outputsink.h"
 
 #include <QByteArray>
 #include <QString>

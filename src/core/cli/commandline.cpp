@@ -1,11 +1,12 @@
 #include "core/cli/commandline.h"
 
-#include "core/transfer/outputsink.h"
-#include "core/text/printable.h"
+#include "core/cli/failedoutput.h"
 #include "core/coding/addresses.h"
 #include "core/coding/characters.h"
 #include "core/coding/figurecoding.h"
 #include "core/coding/namecheck.h"
+#include "core/text/printable.h"
+#include "core/transfer/outputsink.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -175,7 +176,7 @@ CommandLineRequest refused(const QString &why)
 CommandLineRequest checkArguments(const ParsedArguments &parsed, bool inputIsTerminal)
 {
     if (!parsed.error.isEmpty()) // it quotes the word it could not read
-        return refused(printable(parsed.error, 4096));
+        return refused(printable(parsed.error, kPathEchoLimit));
     const int actions = int(parsed.help) + int(parsed.version) + int(parsed.codes) +
                         int(parsed.language) + int(!parsed.favouritesFormats.isEmpty()) +
                         int(!parsed.importFiles.isEmpty());
@@ -273,31 +274,21 @@ void appendCodeLinesAscii(QByteArray &out, std::string_view name)
     for (std::size_t i = 0; i < size; ++i)
         lower[i] = static_cast<char>(asciiLower(static_cast<unsigned char>(name[i])));
     const std::array<CodeChars, 4> codes = figureCodesOfAscii({lower.data(), size});
-    static constexpr std::string_view kScheme = "http://www.";
-    static constexpr std::string_view kEnd = ".com\n";
-    const std::size_t prefix = std::size_t(kSitePrefix.size());
-    // "l\tcode\thttp://www.PREFIX-NAME-code.com\n", written in place: the command
-    // line codes millions of names, and piecewise appends cost more than the coding.
-    const std::size_t line = 6 + kScheme.size() + prefix + 1 + size + 1 + 3 + kEnd.size();
+    const std::string_view named(lower.data(), size);
+    // "l\tcode\tADDRESS\n", written in place: the command line codes millions of
+    // names, and piecewise appends cost more than the coding.
+    const std::size_t line = 6 + figureAddressSize(size) + 1;
     const qsizetype at = out.size();
     out.resize(at + qsizetype(4 * line));
     char *to = out.data() + at;
-    const auto put = [&to](const char *from, std::size_t bytes) {
-        std::memcpy(to, from, bytes);
-        to += bytes;
-    };
     for (const CodeChars &code : codes) {
         *to++ = code[0];
         *to++ = '\t';
-        put(code.data(), 3);
+        std::memcpy(to, code.data(), 3);
+        to += 3;
         *to++ = '\t';
-        put(kScheme.data(), kScheme.size());
-        put(kSitePrefix.data(), prefix);
-        *to++ = '-';
-        put(lower.data(), size);
-        *to++ = '-';
-        put(code.data(), 3);
-        put(kEnd.data(), kEnd.size());
+        to = writeFigureAddress(to, named, {code.data(), 3});
+        *to++ = '\n';
     }
 }
 

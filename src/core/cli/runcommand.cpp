@@ -2,14 +2,14 @@
 
 #include "core/cli/codestream.h"
 #include "core/cli/commandline.h"
-#include "core/transfer/favouritesexport.h"
-#include "core/transfer/favouritesimport.h"
-#include "core/transfer/outputsink.h"
+#include "core/cli/failedoutput.h"
 #include "core/cli/signallatch.h"
-#include "core/text/printable.h"
-#include "core/store/favouritesstore.h"
+#include "core/cli/transferwords.h"
 #include "core/settings/ini.h"
 #include "core/settings/startup.h"
+#include "core/store/favouritesstore.h"
+#include "core/text/printable.h"
+#include "core/transfer/outputsink.h"
 
 namespace tessaron {
 
@@ -27,11 +27,10 @@ int setLanguage(const CommandLineRequest &request, OutputSink &err)
     const QString path = settingsFilePath();
     const Lang lang = request.language == u"english" ? Lang::English : Lang::Spanish;
     QString why;
-    if (EscriureIni(QStringLiteral("Idioma"), QStringLiteral("Inici"), languageSetting(lang), path,
-                    &why))
+    if (writeStartLanguage(lang, path, &why))
         return 0;
     err << QStringLiteral("tessaron: cannot write the settings file %1: %2\n")
-               .arg(printable(path, 4096), why);
+               .arg(printable(path, kPathEchoLimit), why);
     return 1;
 }
 
@@ -60,13 +59,13 @@ int runCommand(const CommandLineRequest &request, const QString &programDir, Com
         break;
     case CommandLineRequest::Action::ExportFavourites: {
         FavouritesStore store(programDir);
-        status = exportFavourites(request.format == u"csv" ? ExportFormat::Csv : ExportFormat::Html,
-                                  store, out, err);
+        status = exportForTerminal(
+            request.format == u"csv" ? ExportFormat::Csv : ExportFormat::Html, store, out, err);
         break;
     }
     case CommandLineRequest::Action::ImportFavourites: {
         FavouritesStore store(programDir);
-        const ImportOutcome outcome = importFavourites(request.file, streams.input, store, err);
+        const ImportStatus outcome = importForTerminal(request.file, streams.input, store, err);
         if (outcome.signal != 0) {
             // Nothing was added; the program then ends as the signal would have ended it.
             err.flush();

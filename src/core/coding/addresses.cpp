@@ -1,33 +1,41 @@
 #include "core/coding/addresses.h"
 
+#include <QByteArray>
+
+#include <cstring>
+
 namespace tessaron {
 
-namespace {
-
-// "SCHEMEwww.tessaron-NAME-CODE.com", made in one allocation: these are formed
-// for every name a script streams through the program.
-QString formAddress(QStringView scheme, const QString &name, const QString &code)
+char *writeFigureAddress(char *to, std::string_view name, std::string_view code)
 {
-    static constexpr QStringView www = u"www.";
-    static constexpr QStringView com = u".com";
-    QString address;
-    address.reserve(scheme.size() + www.size() + kSitePrefix.size() + name.size() + code.size() +
-                    com.size() + 2);
-    address.append(scheme).append(www).append(kSitePrefix).append(u'-').append(name);
-    address.append(u'-').append(code).append(com);
-    return address;
-}
-
-} // namespace
-
-QString registerAddress(const QString &name, const QString &code)
-{
-    return formAddress({}, name, code);
+    const auto put = [&to](std::string_view piece) {
+        std::memcpy(to, piece.data(), piece.size());
+        to += piece.size();
+    };
+    put(kFigureScheme);
+    put({kSitePrefix.data(), std::size_t(kSitePrefix.size())});
+    *to++ = '-';
+    put(name);
+    *to++ = '-';
+    put(code);
+    put(".com");
+    return to;
 }
 
 QString figureAddress(const QString &name, const QString &code)
 {
-    return formAddress(u"http://", name, code);
+    const QByteArray n = name.toLatin1();
+    const QByteArray c = code.toLatin1();
+    QByteArray address(qsizetype(figureAddressSize(std::size_t(n.size()))), Qt::Uninitialized);
+    writeFigureAddress(address.data(), {n.constData(), std::size_t(n.size())},
+                       {c.constData(), std::size_t(c.size())});
+    return QString::fromLatin1(address);
+}
+
+QString registerAddress(const QString &name, const QString &code)
+{
+    // The figure address without its scheme's "http://".
+    return figureAddress(name, code).sliced(qsizetype(kFigureScheme.size()) - 4);
 }
 
 QString plainAddress(const QString &name)

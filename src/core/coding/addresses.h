@@ -3,10 +3,27 @@
 #include <QLatin1StringView>
 #include <QString>
 
+#include <string_view>
+
 namespace tessaron {
 
 // The maker's site word that stands after "www." in every figure address.
 inline constexpr QLatin1StringView kSitePrefix("tessaron");
+
+// What stands before the site prefix in every figure address.
+inline constexpr std::string_view kFigureScheme = "http://www.";
+
+// The length of a figure address of a name `nameSize` bytes long.
+[[nodiscard]] constexpr std::size_t figureAddressSize(std::size_t nameSize)
+{
+    return kFigureScheme.size() + std::size_t(kSitePrefix.size()) + 1 + nameSize + 1 + 3 + 4;
+}
+
+// Writes "http://www.tessaron-NAME-CODE.com" at `to`, which has room for
+// figureAddressSize(name.size()) bytes, and gives the end of what it wrote: the
+// one place that forms a figure address, in place, as the command line codes
+// millions of names.
+char *writeFigureAddress(char *to, std::string_view name, std::string_view code);
 
 // "http://www.tessaron-NAME-CODE.com"
 [[nodiscard]] QString figureAddress(const QString &name, const QString &code);

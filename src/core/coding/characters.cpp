@@ -9,17 +9,6 @@ namespace {
 constexpr int kTableSize = kLastValue - kFirstValue + 1;
 static_assert(sizeof(kCharacterTable) / sizeof(char16_t) == kTableSize + 1);
 
-// Value of each ASCII code, built once at compile time from the table.
-constexpr std::array<int, 128> makeValues()
-{
-    std::array<int, 128> values{};
-    for (int i = 0; i < kTableSize; ++i)
-        values[static_cast<std::size_t>(kCharacterTable[i])] = kFirstValue + i;
-    return values;
-}
-
-constexpr std::array<int, 128> kValues = makeValues();
-
 } // namespace
 
 bool ComprovaCaracter(QStringView character)
@@ -30,7 +19,7 @@ bool ComprovaCaracter(QStringView character)
 int ValorCaracter(QChar character)
 {
     const char16_t code = character.unicode();
-    return code < kValues.size() ? kValues[code] : 0;
+    return code < kCharacterValues.size() ? kCharacterValues[code] : 0;
 }
 
 int ValorCaracter(QStringView character)

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/text/ascii.h"
+
 #include <QString>
 #include <QStringView>
+
+#include <array>
 
 namespace tessaron {
 
@@ -10,12 +14,14 @@ inline constexpr char16_t kCharacterTable[] = u"9753186420hklmnpqrtybcdfgjsvwxzu
 inline constexpr int kFirstValue = 90;
 inline constexpr int kLastValue = 126;
 
-// Lower-cases A-Z only. Unicode case mapping is deliberately not used: it turns
-// characters such as the Kelvin sign U+212A into a plain 'k', which must not pass.
-[[nodiscard]] constexpr char32_t asciiLower(char32_t c)
-{
-    return (c >= U'A' && c <= U'Z') ? c + (U'a' - U'A') : c;
-}
+// The value of each ASCII code, as ValorCaracter gives it: 0 for a code that is
+// not one of the 37. Built once, at compile time, from the table.
+inline constexpr std::array<int, 128> kCharacterValues = [] {
+    std::array<int, 128> values{};
+    for (int i = 0; kCharacterTable[i] != 0; ++i)
+        values[static_cast<std::size_t>(kCharacterTable[i])] = kFirstValue + i;
+    return values;
+}();
 
 [[nodiscard]] constexpr bool isAllowedCharacter(char32_t c)
 {

@@ -6,15 +6,6 @@ namespace tessaron {
 
 namespace {
 
-// The value of every byte, as ValorCaracter gives it for that character: 0 for a
-// byte that is not one of the 37.
-constexpr std::array<int, 256> kByteValues = [] {
-    std::array<int, 256> values{};
-    for (int i = 0; kCharacterTable[i] != 0; ++i)
-        values[static_cast<unsigned char>(kCharacterTable[i])] = kFirstValue + i;
-    return values;
-}();
-
 // The character of a value that the codes yield (always 90..126).
 char byteOfValue(qint64 value)
 {
@@ -32,7 +23,7 @@ template <typename Unit> std::array<CodeChars, 4> codesOf(std::basic_string_view
     qint64 even = 0;
     for (std::size_t i = 0; i < name.size(); ++i) {
         const auto unit = static_cast<std::make_unsigned_t<Unit>>(name[i]);
-        const int value = unit < kByteValues.size() ? kByteValues[unit] : 0;
+        const int value = unit < kCharacterValues.size() ? kCharacterValues[unit] : 0;
         all += value;
         (i % 2 == 0 ? odd : even) += value;
     }

@@ -19,8 +19,7 @@ QString asciiLowerText(const QString &text)
 {
     QString lower = text;
     for (QChar &c : lower) {
-        if (c.unicode() >= u'A' && c.unicode() <= u'Z')
-            c = QChar(static_cast<char16_t>(c.unicode() + (u'a' - u'A')));
+        c = QChar(asciiLower(c.unicode()));
     }
     return lower;
 }

@@ -1,7 +1,7 @@
 #include "core/models/familylistmodel.h"
 
-#include "core/text/printable.h"
 #include "core/store/favouriterow.h"
+#include "core/text/printable.h"
 
 namespace tessaron {
 

@@ -1,13 +1,13 @@
 #include "core/models/favouritesmodel.h"
 
-#include "core/text/printable.h"
 #include "core/coding/modtessaron.h"
 #include "core/coding/namecheck.h"
 #include "core/desktop.h"
-#include "core/store/favouriterow.h"
-#include "core/models/storeopening.h"
 #include "core/locations/filelocations.h"
-#include "core/texts/storetexts.h"
+#include "core/models/storeopening.h"
+#include "core/store/favouriterow.h"
+#include "core/text/printable.h"
+#include "core/texts/problemtexts.h"
 
 #include <QPointer>
 

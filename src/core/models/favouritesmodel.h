@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/coding/figurecoding.h"
-#include "core/store/favouritescursor.h"
-#include "core/store/favouritesstore.h"
 #include "core/models/appcontext.h"
 #include "core/models/familylistmodel.h"
+#include "core/store/favouritescursor.h"
+#include "core/store/favouritesstore.h"
 #include "core/texts/favouritestexts.h"
 #include "core/texts/lang.h"
 

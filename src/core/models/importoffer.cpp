@@ -1,37 +1,47 @@
 #include "core/models/importoffer.h"
 
-#include "core/transfer/favouritesimport.h"
-#include "core/transfer/outputsink.h"
-#include "core/text/printable.h"
 #include "core/desktop.h"
 #include "core/store/favouritesstore.h"
+#include "core/text/printable.h"
 #include "core/texts/favouritestexts.h"
+#include "core/texts/problemtexts.h"
+#include "core/transfer/favouritesimport.h"
 
 #include <QFileInfo>
 #include <QPointer>
-#include <QTemporaryFile>
-
-#include <csignal>
-#include <unistd.h>
 
 namespace tessaron {
 
-namespace {
-
-// What the import said on its error stream, without the command line's own name:
-// the rows it left out, or why it imported nothing.
-QStringList saidLines(const QByteArray &said)
+QString ImportOffer::resultText(Lang lang, const QString &file,
+                                const Expected<ImportReport> &result)
 {
-    QStringList lines;
-    const QString prefix = QStringLiteral("tessaron: ");
-    for (const QString &line : QString::fromUtf8(said).split(u'\n', Qt::SkipEmptyParts))
-        lines << (line.startsWith(prefix) ? line.sliced(prefix.size()) : line);
-    return lines;
+    const FavouritesTexts &texts = favouritesTexts(lang);
+    if (!result) {
+        const Problem &problem = result.error();
+        QString text = texts.importNothing.arg(file) + u'\n';
+        if (!isStoreCause(problem.cause))
+            return text + causeText(lang, problem);
+        text += storeTexts(lang).cannotWrite + u' ' + problemText(lang, problem);
+        if (!problem.missingTemplate.isEmpty())
+            text += u'\n' + storeTexts(lang).templateMissing.arg(problem.missingTemplate);
+        return text;
+    }
+    const ImportReport &report = *result;
+    // In one pass: a file name may hold "%2" itself.
+    QString text = texts.importDone.arg(
+        file, QString::number(report.added), QString::number(report.present),
+        QString::number(report.leftOut.count()), QString::number(report.otherLinks));
+    if (report.leftOut.count() == 0)
+        return text;
+    text += u"\n\n" + texts.importLeftOut;
+    for (const LeftOutRow &row : report.leftOut.named())
+        text += u'\n' + leftOutRowText(lang, row);
+    if (report.leftOut.unnamed() > 0)
+        text += u'\n' + texts.importMoreLeftOut.arg(report.leftOut.unnamed());
+    return text;
 }
 
-} // namespace
-
-void ImportOffer::offer(const QString &path)
+void ImportOffer::offer(const QString &path, TransferControl &control)
 {
     const FavouritesTexts &texts = favouritesTexts(m_lang);
     const QString shown = printable(QFileInfo(path).fileName(), 200);
@@ -39,39 +49,13 @@ void ImportOffer::offer(const QString &path)
     const QPointer<ImportOffer> alive(this);
     if (!m_desktop.question(parent(), texts.importQuestion.arg(shown)) || !alive)
         return;
-
-    QTemporaryFile said;
-    ImportOutcome outcome;
-    {
-        if (!said.open())
-            return m_desktop.message(parent(),
-                                     texts.importNothing.arg(shown) + u'\n' + said.errorString());
-        OutputSink errors(::dup(said.handle()), QStringLiteral("the import's messages"));
-        FavouritesStore store(m_programDir);
-        outcome = importFavourites(path, -1, store, errors);
-        (void)errors.finish();
-    }
-    // A signal that came during the import undid it; the program still ends by it,
-    // as it does whenever one comes, with no box left to answer first.
-    if (outcome.signal != 0) {
-        ::raise(outcome.signal);
+    FavouritesStore store(m_programDir);
+    const Expected<ImportReport> result = importFavourites(path, -1, store, control);
+    // Stopped: by the program's end, which comes next with no box to answer
+    // first, or by the user, who knows.
+    if (!result && result.error().cause == Cause::Stopped)
         return;
-    }
-    QStringList lines = said.seek(0) ? saidLines(said.readAll()) : QStringList();
-    QString text;
-    if (outcome.committed) {
-        if (!lines.isEmpty())
-            lines.removeLast(); // the count, said here in the window's language
-        // In one pass: a file name may hold "%2" itself.
-        text = texts.importDone.arg(
-            shown, QString::number(outcome.added), QString::number(outcome.present),
-            QString::number(outcome.leftOut), QString::number(outcome.otherLinks));
-        if (!lines.isEmpty())
-            text += u"\n\n" + texts.importLeftOut + u'\n' + lines.join(u'\n');
-    } else {
-        text = texts.importNothing.arg(shown) + u'\n' + lines.join(u'\n');
-    }
-    m_desktop.message(parent(), text);
+    m_desktop.message(parent(), resultText(m_lang, shown, result));
 }
 
 } // namespace tessaron

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/problem.h"
 #include "core/texts/lang.h"
+#include "core/transfer/transferreport.h"
 
 #include <QObject>
 #include <QString>
@@ -8,6 +10,7 @@
 namespace tessaron {
 
 class Desktop;
+class TransferControl;
 
 // A favourites file offered to a window (dropped on it): asked about in the
 // window's language, imported exactly as `tessaron --import FILE` imports it, into
@@ -23,8 +26,13 @@ public:
     {
     }
 
-    // Asks, imports when the answer is yes, and tells what happened.
-    void offer(const QString &path);
+    // Asks, imports when the answer is yes, and tells what happened; `control`
+    // may stop the import, which then imports nothing and tells nothing.
+    void offer(const QString &path, TransferControl &control);
+
+    // What the box says of an import of the file shown as `file`, in `lang`.
+    [[nodiscard]] static QString resultText(Lang lang, const QString &file,
+                                            const Expected<ImportReport> &result);
 
 private:
     Lang m_lang;

@@ -2,11 +2,11 @@
 
 #include "core/coding/modtessaron.h"
 #include "core/desktop.h"
-#include "core/store/savefavourite.h"
 #include "core/launch.h"
-#include "core/models/storeopening.h"
 #include "core/locations/filelocations.h"
-#include "core/texts/storetexts.h"
+#include "core/models/storeopening.h"
+#include "core/store/savefavourite.h"
+#include "core/texts/problemtexts.h"
 
 namespace tessaron {
 
@@ -63,21 +63,15 @@ void MainModel::save(Family family)
     const QString address = m_context.state.formFigureAddress(family, name);
     // A save may wait for another program that holds the store.
     Q_EMIT storeBusy(true);
-    const SaveOutcome outcome = saveFavourite(m_cursor, m_store.locateOrMakeFromTemplate().path,
-                                              address, name, familyLetter(family));
+    const Expected<Saved> saved =
+        saveFavourite(m_cursor, m_store, address, name, familyLetter(family));
     Q_EMIT storeBusy(false);
-    switch (outcome.result) {
-    case SaveOutcome::Result::Saved:
-        m_context.desktop.message(parent(), m_texts.saved);
-        break;
-    case SaveOutcome::Result::AlreadySaved:
-        m_context.desktop.message(parent(), m_texts.alreadySaved);
-        break;
-    case SaveOutcome::Result::Failed:
-        m_context.desktop.message(parent(), m_texts.saveFailed + u'\n' +
-                                                storeProblemText(m_lang, *outcome.error));
-        break;
-    }
+    if (!saved)
+        m_context.desktop.message(parent(),
+                                  m_texts.saveFailed + u'\n' + problemText(m_lang, saved.error()));
+    else
+        m_context.desktop.message(parent(),
+                                  *saved == Saved::New ? m_texts.saved : m_texts.alreadySaved);
 }
 
 void MainModel::run(MainCommand command)

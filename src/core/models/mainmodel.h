@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/coding/figurecoding.h"
-#include "core/store/favouritescursor.h"
-#include "core/store/favouritesstore.h"
 #include "core/models/appcontext.h"
 #include "core/models/nameentry.h"
 #include "core/models/navigator.h"
+#include "core/store/favouritescursor.h"
+#include "core/store/favouritesstore.h"
 #include "core/texts/lang.h"
 #include "core/texts/mainwindowtexts.h"
 

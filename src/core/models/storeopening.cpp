@@ -2,6 +2,7 @@
 
 #include "core/desktop.h"
 #include "core/store/favouritesstore.h"
+#include "core/texts/problemtexts.h"
 
 #include <QObject>
 #include <QTimer>
@@ -12,9 +13,8 @@ void openStoreWhenUp(QObject *model, FavouritesStore &store, FavouritesCursor &c
                      Desktop &desktop)
 {
     QTimer::singleShot(0, model, [model, &store, &cursor, lang, &desktop] {
-        const QString problem = store.openForWindow(cursor, lang);
-        if (!problem.isEmpty())
-            desktop.message(model->parent(), problem);
+        if (const Expected<void> opened = store.openForWindow(cursor); !opened)
+            desktop.message(model->parent(), storeOpenText(lang, opened.error()));
     });
 }
 

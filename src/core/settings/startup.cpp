@@ -6,11 +6,18 @@
 
 namespace tessaron {
 
+namespace {
+
+// Where the settings file keeps the start-up language.
+const QString kSection = QStringLiteral("Idioma");
+const QString kKey = QStringLiteral("Inici");
+
+} // namespace
+
 Lang startLanguage(const QString &settingsFile, QString *problem)
 {
     QString why;
-    const QString value =
-        LlegirIni(QStringLiteral("Idioma"), QStringLiteral("Inici"), settingsFile, &why);
+    const QString value = LlegirIni(kSection, kKey, settingsFile, &why);
     if (problem) {
         const QFileInfo entry(settingsFile);
         *problem = entry.exists() || entry.isSymLink() ? why : QString();
@@ -18,9 +25,11 @@ Lang startLanguage(const QString &settingsFile, QString *problem)
     return value == u"Angles" ? Lang::English : Lang::Spanish;
 }
 
-QString languageSetting(Lang lang)
+bool writeStartLanguage(Lang lang, const QString &settingsFile, QString *why)
 {
-    return lang == Lang::English ? QStringLiteral("Angles") : QStringLiteral("Espanyol");
+    const QString value =
+        lang == Lang::English ? QStringLiteral("Angles") : QStringLiteral("Espanyol");
+    return EscriureIni(kSection, kKey, value, settingsFile, why);
 }
 
 } // namespace tessaron

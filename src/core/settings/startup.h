@@ -13,7 +13,8 @@ namespace tessaron {
 // a file that does not exist is no problem: the program has never been told.
 [[nodiscard]] Lang startLanguage(const QString &settingsFile, QString *problem = nullptr);
 
-// The value `tessaron --language` writes for a language.
-[[nodiscard]] QString languageSetting(Lang lang);
+// Writes the start-up language, keeping every other line of the settings file;
+// false, with `why`, when the file cannot be written.
+[[nodiscard]] bool writeStartLanguage(Lang lang, const QString &settingsFile, QString *why);
 
 } // namespace tessaron

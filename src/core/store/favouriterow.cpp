@@ -6,20 +6,9 @@
 #include "core/coding/figurecoding.h"
 #include "core/coding/namecheck.h"
 
+#include <array>
+
 namespace tessaron {
-
-namespace {
-
-// Consumes `piece` from the front of `text`; false when `text` does not begin with it.
-bool take(std::string_view &text, std::string_view piece)
-{
-    if (text.substr(0, piece.size()) != piece)
-        return false;
-    text.remove_prefix(piece.size());
-    return true;
-}
-
-} // namespace
 
 RowFault rowFault(std::string_view name, std::string_view family, std::string_view address)
 {
@@ -29,12 +18,12 @@ RowFault rowFault(std::string_view name, std::string_view family, std::string_vi
     if (!known)
         return RowFault::Family;
     const CodeChars code = figureCodesOfAscii(name)[static_cast<std::size_t>(*known)];
-    // "http://www.tessaron-NAME-CODE.com", compared piece by piece.
-    const bool formed = take(address, "http://www.") &&
-                        take(address, {kSitePrefix.data(), std::size_t(kSitePrefix.size())}) &&
-                        take(address, "-") && take(address, name) && take(address, "-") &&
-                        take(address, {code.data(), code.size()}) && address == ".com";
-    return formed ? RowFault::None : RowFault::Address;
+    // The one address the name and family form, formed as the program forms it.
+    std::array<char, figureAddressSize(std::size_t(kMaxNameLength))> formed{};
+    const char *end = writeFigureAddress(formed.data(), name, {code.data(), code.size()});
+    const bool isFormed =
+        address == std::string_view(formed.data(), std::size_t(end - formed.data()));
+    return isFormed ? RowFault::None : RowFault::Address;
 }
 
 RowFault rowFault(const QString &name, const QString &family, const QString &address)
@@ -47,21 +36,6 @@ RowFault rowFault(const QString &name, const QString &family, const QString &add
     return rowFault(std::string_view(n.constData(), std::size_t(n.size())),
                     std::string_view(f.constData(), std::size_t(f.size())),
                     std::string_view(a.constData(), std::size_t(a.size())));
-}
-
-QString rowFaultText(RowFault fault)
-{
-    switch (fault) {
-    case RowFault::None:
-        break;
-    case RowFault::Name:
-        return QStringLiteral("the name is not one of 1 to 40 small letters, digits and hyphens");
-    case RowFault::Family:
-        return QStringLiteral("the family is not r, c, t or p");
-    case RowFault::Address:
-        return QStringLiteral("the address is not the one formed from the name and the family");
-    }
-    return {};
 }
 
 } // namespace tessaron

@@ -28,7 +28,4 @@ enum class RowFault {
     return rowFault(name, family, address) == RowFault::None;
 }
 
-// What is wrong with such a row, in a sentence for the command line.
-[[nodiscard]] QString rowFaultText(RowFault fault);
-
 } // namespace tessaron

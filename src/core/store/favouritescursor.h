@@ -123,7 +123,7 @@ private:
     QList<StoredRow> rows(const QString &sql, const QVariantList &values);
     std::optional<Key> step(bool forward);
     [[noreturn]] void fail(StoreError::Kind kind, const QString &reason,
-                           StoreError::Cause cause = StoreError::Cause::Other) const;
+                           StoreError::Cause cause = StoreError::Cause::StoreOther) const;
     [[noreturn]] void fail(StoreError::Kind kind, const QSqlError &error) const;
 
     // The cursor's statements, prepared once: a step is then a bind and a lookup.

@@ -1,7 +1,5 @@
 #include "core/store/favouritesstore.h"
 
-#include "core/texts/storetexts.h"
-
 namespace tessaron {
 
 const StoreLocation &FavouritesStore::locateOrMakeFromTemplate()
@@ -28,39 +26,28 @@ StoreError FavouritesStore::explained(const StoreError &error) const
     return error;
 }
 
+Problem FavouritesStore::problem(const StoreError &error) const
+{
+    Problem problem = explained(error).problem();
+    problem.missingTemplate = m_location.missingTemplate;
+    return problem;
+}
+
 void FavouritesStore::ensureOpen(FavouritesCursor &cursor)
 {
     if (!cursor.isOpen() || cursor.replacedOnDisk())
         open(cursor);
 }
 
-QString FavouritesStore::openForWindow(FavouritesCursor &cursor, Lang lang)
+Expected<void> FavouritesStore::openForWindow(FavouritesCursor &cursor)
 {
     try {
         open(cursor, FavouritesCursor::Wait::No);
     } catch (const StoreError &error) {
         if (error.cause() != StoreError::Cause::Locked)
-            return problemText(lang, error);
+            return problem(error);
     }
     return {};
-}
-
-QString FavouritesStore::problemText(Lang lang, const StoreError &error) const
-{
-    const StoreTexts &texts = storeTexts(lang);
-    QString text = texts.openFailed + u'\n' + storeProblemText(lang, error);
-    if (!m_location.missingTemplate.isEmpty())
-        text += u'\n' + texts.templateMissing.arg(m_location.missingTemplate);
-    return text;
-}
-
-QString FavouritesStore::commandLineProblem(const StoreError &error) const
-{
-    QString text = storeProblemText(Lang::English, error);
-    if (!m_location.missingTemplate.isEmpty())
-        text += QStringLiteral("; ") +
-                storeTexts(Lang::English).templateMissingInLine.arg(m_location.missingTemplate);
-    return text;
 }
 
 } // namespace tessaron

@@ -1,27 +1,29 @@
 #include "core/store/savefavourite.h"
 
 #include "core/store/favouritescursor.h"
+#include "core/store/favouritesstore.h"
 
 namespace tessaron {
 
-SaveOutcome saveFavourite(FavouritesCursor &cursor, const QString &storePath,
-                          const QString &address, const QString &name, const QString &familyLetter)
+Expected<Saved> saveFavourite(FavouritesCursor &cursor, FavouritesStore &store,
+                              const QString &address, const QString &name,
+                              const QString &familyLetter)
 {
     try {
-        cursor.open(storePath);
+        cursor.open(store.locateOrMakeFromTemplate().path);
         cursor.add(address, name, familyLetter);
     } catch (const StoreError &error) {
         if (error.kind() == StoreError::Kind::Duplicate)
-            return {SaveOutcome::Result::AlreadySaved, {}};
+            return Saved::Already;
         cursor.close();
-        return {SaveOutcome::Result::Failed, error};
+        return store.problem(error);
     }
     try {
         (void)cursor.moveFirst();
     } catch (const StoreError &) {
         // The row is stored; where the cursor stands afterwards matters to no one here.
     }
-    return {SaveOutcome::Result::Saved, {}};
+    return Saved::New;
 }
 
 } // namespace tessaron

@@ -63,13 +63,14 @@ void StoreConnection::fail(int code) const
     throw StoreError(m_failureKind, StoreError::causeOfEngineCode(code), m_path, reason);
 }
 
-void StoreConnection::undoUnfinishedWrite(const QString &path, int (*wait)(void *, int))
+void StoreConnection::undoUnfinishedWrite(const QString &path, int (*wait)(void *, int),
+                                          void *waitArgument)
 {
     int opened = SQLITE_OK;
     sqlite3 *db = openFile(path, SQLITE_OPEN_READWRITE, &opened);
     if (opened == SQLITE_OK) {
         if (wait)
-            sqlite3_busy_handler(db, wait, nullptr);
+            sqlite3_busy_handler(db, wait, waitArgument);
         else
             sqlite3_busy_timeout(db, kBusyTimeoutMs);
         // Any read of the schema makes SQLite play the journal back.

@@ -42,7 +42,8 @@ public:
     // that may write can use the journal left behind, so a reader alone would
     // fail. `wait` answers SQLite while another program holds the store; by
     // default the windows' wait.
-    static void undoUnfinishedWrite(const QString &path, int (*wait)(void *, int) = nullptr);
+    static void undoUnfinishedWrite(const QString &path, int (*wait)(void *, int) = nullptr,
+                                    void *waitArgument = nullptr);
 
 private:
     struct Close {

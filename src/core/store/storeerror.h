@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/problem.h"
+
 #include <QString>
 
 #include <exception>
@@ -15,21 +17,9 @@ public:
         Duplicate,  // the address is already stored
         Engine,     // anything else the database engine refused
     };
-    // What a user can do something about; Other for the rest, told in the
+    // What a user can do something about; StoreOther for the rest, told in the
     // engine's own words.
-    enum class Cause {
-        Other,
-        Missing,
-        NotAFile,
-        NotADatabase,
-        NoTable,
-        ReadOnly,
-        Locked,
-        DiskFull,
-        NotMade,    // the user's own could not be made from the installed empty store
-        BrokenLink, // a link to a file that is not there; the reason names the target
-        LinkLoop,   // a link that leads back to itself
-    };
+    using Cause = tessaron::Cause;
 
     StoreError(Kind kind, Cause cause, QString path, QString reason)
         : m_kind(kind), m_cause(cause), m_path(std::move(path)), m_reason(std::move(reason))
@@ -44,6 +34,11 @@ public:
     // "path: reason".
     [[nodiscard]] QString message() const { return m_path + QStringLiteral(": ") + m_reason; }
     [[nodiscard]] const char *what() const noexcept override { return "favourites store error"; }
+    // The failure as the services hand it on.
+    [[nodiscard]] Problem problem() const
+    {
+        return {.cause = m_cause, .path = m_path, .detail = m_reason};
+    }
 
     // The cause of an SQLite result code (primary or extended).
     [[nodiscard]] static Cause causeOfEngineCode(int code);
@@ -68,7 +63,7 @@ inline StoreError::Cause StoreError::causeOfEngineCode(int code)
     case 26: // SQLITE_NOTADB
         return Cause::NotADatabase;
     default:
-        return Cause::Other;
+        return Cause::StoreOther;
     }
 }
 

@@ -141,4 +141,9 @@ QString printable(const QString &text, qsizetype limit)
     return shown;
 }
 
+QString printableBytes(QByteArrayView bytes, qsizetype limit)
+{
+    return printable(decodeBytes(bytes), limit);
+}
+
 } // namespace tessaron

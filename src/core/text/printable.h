@@ -8,6 +8,9 @@ namespace tessaron {
 
 // The longest text echoed back to a terminal, in characters.
 inline constexpr qsizetype kEchoLimit = 60;
+// The longest path echoed back: long enough for any real path, short enough that
+// a hostile one cannot flood a terminal or a box.
+inline constexpr qsizetype kPathEchoLimit = 4096;
 
 // Decodes a command-line word or an input line as the bytes it is: valid UTF-8 as
 // its characters, and every byte that is not part of valid UTF-8 as U+DC80 plus
@@ -29,5 +32,8 @@ inline constexpr qsizetype kEchoLimit = 60;
 // escape (\\, \n, \t, \r, \x1b, \xff, \u{202e}), and a text longer than `limit`
 // characters is cut, with "..." after it.
 [[nodiscard]] QString printable(const QString &text, qsizetype limit = kEchoLimit);
+
+// Bytes from outside (a field of a file or of the store) shown the same way.
+[[nodiscard]] QString printableBytes(QByteArrayView bytes, qsizetype limit = kEchoLimit);
 
 } // namespace tessaron

@@ -39,6 +39,7 @@ FavouritesTexts spanish()
     t.importDone = QStringLiteral("Favoritos importados de \"%1\": %2 añadidos, %3 ya estaban, %4 "
                                   "dejados fuera, %5 enlaces que no son direcciones de figura.");
     t.importLeftOut = QStringLiteral("Se han dejado fuera:");
+    t.importMoreLeftOut = QStringLiteral("y %1 filas más");
     t.importNothing = QStringLiteral("No se ha importado nada de \"%1\":");
     t.openButtonLaunch = Launch::DesktopHandler;
     t.nameLabelLaunch = Launch::Browser;
@@ -83,6 +84,7 @@ FavouritesTexts english()
     t.importDone = QStringLiteral("Favorites imported from \"%1\": %2 added, %3 already there, %4 "
                                   "left out, %5 links that are not figure addresses.");
     t.importLeftOut = QStringLiteral("Left out:");
+    t.importMoreLeftOut = QStringLiteral("and %1 more rows");
     t.importNothing = QStringLiteral("Nothing was imported from \"%1\":");
     t.openButtonLaunch = Launch::Browser;
     t.nameLabelLaunch = Launch::DesktopHandler;

@@ -46,9 +46,10 @@ struct FavouritesTexts {
     QString importQuestion;
     QString importDone;
     QString importLeftOut;
-    QString importNothing;   // %1 the file; the reason follows
-    Launch openButtonLaunch; // Command1 to Command4
-    Launch nameLabelLaunch;  // lbladreca1 to lbladreca4
+    QString importMoreLeftOut; // %1 rows left out beyond those named
+    QString importNothing;     // %1 the file; the reason follows
+    Launch openButtonLaunch;   // Command1 to Command4
+    Launch nameLabelLaunch;    // lbladreca1 to lbladreca4
 };
 
 [[nodiscard]] const FavouritesTexts &favouritesTexts(Lang lang);

@@ -1,5 +1,6 @@
 #include "core/transfer/bookmarklinkreader.h"
 
+#include "core/text/ascii.h"
 #include "core/transfer/importinput.h"
 
 #include <charconv>
@@ -15,15 +16,10 @@ bool isSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
-char lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
 void appendName(std::string &name, char c)
 {
     if (name.size() <= kMaxNameBytes)
-        name.push_back(lower(c));
+        name.push_back(asciiLower(c));
 }
 
 void appendUtf8(std::string &out, char32_t code)
@@ -45,17 +41,6 @@ void appendUtf8(std::string &out, char32_t code)
     }
 }
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
-}
-
 // The character a reference stands for ("amp", "#38", "#x26"), or 0 when it is
 // none this reader knows; such a reference is kept as it is written.
 char32_t referencedCharacter(std::string_view name)
@@ -73,7 +58,7 @@ char32_t referencedCharacter(std::string_view name)
     static constexpr std::pair<std::string_view, char32_t> kNamed[] = {
         {"amp", U'&'}, {"lt", U'<'}, {"gt", U'>'}, {"quot", U'"'}, {"apos", U'\''}};
     for (const auto &[entity, code] : kNamed) {
-        if (equalsIgnoringCase(name, entity))
+        if (equalsIgnoringAsciiCase(name, entity))
             return code;
     }
     return 0;

@@ -1,13 +1,11 @@
 #include "core/transfer/favouritesexport.h"
 
-#include "core/cli/leftoutrows.h"
-#include "core/transfer/outputsink.h"
-#include "core/text/printable.h"
 #include "core/coding/family.h"
 #include "core/store/favouriterow.h"
 #include "core/store/favouritesstore.h"
 #include "core/store/storeerror.h"
 #include "core/store/storereader.h"
+#include "core/transfer/outputsink.h"
 
 #include <QTemporaryFile>
 
@@ -19,8 +17,6 @@ namespace tessaron {
 namespace {
 
 using namespace std::string_view_literals;
-
-const QString kStoreRow = QStringLiteral("a row this program did not write");
 
 // The bookmarks of one family, kept in a temporary file while the store is read
 // in name order, so that the families come out one folder after another from a
@@ -93,20 +89,33 @@ void openFolder(OutputSink &out, std::size_t family)
         << "</H3>\n    <DL><p>\n"sv;
 }
 
-void writeCsv(StoreReader &store, OutputSink &out, LeftOutRows &leftOut)
+// Whether the row may be written; a row that may not is told in the report.
+bool written(ExportReport &report, std::string_view name, std::string_view family,
+             std::string_view address)
+{
+    if (const RowFault fault = rowFault(name, family, address); fault != RowFault::None) {
+        report.leftOut.add({.from = LeftOutRow::From::Store,
+                            .fault = fault,
+                            .name = QByteArray(name.data(), qsizetype(name.size())),
+                            .family = QByteArray(family.data(), qsizetype(family.size())),
+                            .address = QByteArray(address.data(), qsizetype(address.size()))});
+        return false;
+    }
+    ++report.written;
+    return true;
+}
+
+void writeCsv(StoreReader &store, OutputSink &out, ExportReport &report)
 {
     out << "address,name,family\r\n"sv;
     store.forEachRow([&](std::string_view name, std::string_view family, std::string_view address) {
-        if (const RowFault fault = rowFault(name, family, address); fault != RowFault::None) {
-            leftOut.add(kStoreRow, fault, name, family, address);
-            return;
-        }
-        out << address << ',' << name << ',' << family << "\r\n"sv;
+        if (written(report, name, family, address))
+            out << address << ',' << name << ',' << family << "\r\n"sv;
     });
 }
 
 // False, with `why`, when a temporary file failed.
-bool writeHtml(StoreReader &store, OutputSink &out, LeftOutRows &leftOut, QString *why)
+bool writeHtml(StoreReader &store, OutputSink &out, ExportReport &report, QString *why)
 {
     out << "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n"
            "<!-- Tessaron's favourites, one folder for each figure family. -->\n"
@@ -118,10 +127,8 @@ bool writeHtml(StoreReader &store, OutputSink &out, LeftOutRows &leftOut, QStrin
     bool firstOpened = false;
     std::array<SpillFile, 3> later;
     store.forEachRow([&](std::string_view name, std::string_view family, std::string_view address) {
-        if (const RowFault fault = rowFault(name, family, address); fault != RowFault::None) {
-            leftOut.add(kStoreRow, fault, name, family, address);
+        if (!written(report, name, family, address))
             return;
-        }
         // A well-formed row's family is known.
         const auto index = static_cast<std::size_t>(familyOfLetter(family).value_or(Family::R));
         if (index > 0) {
@@ -150,29 +157,23 @@ bool writeHtml(StoreReader &store, OutputSink &out, LeftOutRows &leftOut, QStrin
 
 } // namespace
 
-int exportFavourites(ExportFormat format, FavouritesStore &favourites, OutputSink &out,
-                     OutputSink &err)
+Expected<ExportReport> exportFavourites(ExportFormat format, FavouritesStore &favourites,
+                                        OutputSink &out)
 {
-    LeftOutRows leftOut(err);
+    ExportReport report;
     QString spillProblem;
     try {
         StoreReader store(favourites.locateOrMakeFromTemplate().path);
         if (format == ExportFormat::Csv)
-            writeCsv(store, out, leftOut);
-        else if (!writeHtml(store, out, leftOut, &spillProblem))
-            err << QStringLiteral("tessaron: cannot write a temporary file: %1\n")
-                       .arg(spillProblem);
+            writeCsv(store, out, report);
+        else if (!writeHtml(store, out, report, &spillProblem))
+            return Problem{.cause = Cause::CannotWrite,
+                           .path = {}, // a file of its own, which the user never sees
+                           .detail = spillProblem};
     } catch (const StoreError &error) {
-        err << QStringLiteral("tessaron: the favourites cannot be read: %1\n")
-                   .arg(
-                       printable(favourites.commandLineProblem(favourites.explained(error)), 4096));
-        return 1;
+        return favourites.problem(error);
     }
-    leftOut.finish();
-    err.flush(); // the rows left out are said before anything about the output
-    if (!out.finish())
-        return endAfterFailedOutput(out);
-    return leftOut.count() == 0 && spillProblem.isEmpty() ? 0 : 1;
+    return report;
 }
 
 } // namespace tessaron

@@ -1,22 +1,22 @@
 #include "core/transfer/favouritesimport.h"
 
+#include "core/store/favouriterow.h"
+#include "core/store/favouritesstore.h"
+#include "core/store/storeerror.h"
+#include "core/text/ascii.h"
+#include "core/text/printable.h"
 #include "core/transfer/bookmarklinkreader.h"
 #include "core/transfer/csvrecordreader.h"
 #include "core/transfer/figurelink.h"
 #include "core/transfer/importinput.h"
 #include "core/transfer/importtransaction.h"
-#include "core/cli/leftoutrows.h"
-#include "core/transfer/outputsink.h"
-#include "core/cli/signallatch.h"
-#include "core/text/printable.h"
-#include "core/store/favouriterow.h"
-#include "core/store/favouritesstore.h"
-#include "core/store/storeerror.h"
+#include "core/transfer/transfercontrol.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tessaron {
@@ -31,288 +31,307 @@ constexpr std::string_view kDoctype = "<!DOCTYPE NETSCAPE-Bookmark-file-1"sv;
 // included.
 constexpr std::size_t kSniffBytes = 1024;
 
-// Why an import stops with nothing added, short of a store that fails.
-struct Stop {
-    int status = kUnreadable;
-    QString why; // for an unreadable file, what is wrong with it
-    int signal = 0;
-    static constexpr int kUnreadable = 2;
-};
-
-Stop bySignal()
+// Why the file stopped the import; its path is filled in by the caller.
+Problem fileProblem(Cause cause, qint64 line = 0, qint64 limit = 0)
 {
-    return {1, {}, SignalLatch::caught()};
+    return {.cause = cause, .line = line, .limit = limit};
 }
 
-// The reader's answer once a signal that the user did not mean for the import
-// (a child's end, a resized terminal) has been waited out.
-template <typename Reader> auto nextOf(Reader &reader) -> decltype(reader.next())
+Problem readFailure(int error)
+{
+    return {.cause = Cause::CannotRead,
+            .detail = QString::fromLocal8Bit(std::strerror(error)),
+            .error = error};
+}
+
+Problem stopped()
+{
+    return {.cause = Cause::Stopped};
+}
+
+QByteArray bytes(std::string_view view)
+{
+    return {view.data(), qsizetype(view.size())};
+}
+
+// One of the two readers of a file of favourites, seen the same way by the
+// import loop: each next() gives a row to take, the end, or why it stops.
+class RowSource {
+public:
+    virtual ~RowSource() = default;
+    enum class Next { Row, Skip, End, Stop };
+    // A row: its fields, or a fault found before the row rule (a CSV line with
+    // the wrong number of fields, a link to some other page).
+    virtual Next next(TransferControl &control) = 0;
+    [[nodiscard]] virtual std::optional<Problem> stop() const = 0;
+    // The row just read, in the file's own bytes.
+    std::string_view address;
+    std::string_view name;
+    std::string_view family;
+    LeftOutRow::From from = LeftOutRow::From::CsvLine;
+    qint64 line = 0;
+    // Set by a reader for a row that is not even a row; the import counts it.
+    std::optional<LeftOutRow> notARow;
+    bool otherLink = false;
+};
+
+// The reader's answer once a read broken off by a signal that did not ask the
+// import to stop (a child's end, a resized terminal) has been tried again.
+template <typename Reader>
+auto nextOf(Reader &reader, TransferControl &control) -> decltype(reader.next())
 {
     for (;;) {
         const auto next = reader.next();
-        if (next != Reader::Next::Interrupted || SignalLatch::caught() != 0)
+        if (next != Reader::Next::Interrupted || control.stopRequested())
             return next;
     }
 }
 
-QString readFailure(const ImportInput &input)
-{
-    return QStringLiteral("it cannot be read: %1")
-        .arg(QString::fromLocal8Bit(std::strerror(input.error())));
-}
+class CsvRows final : public RowSource {
+public:
+    CsvRows(CsvRecordReader &reader, ImportInput &input) : m_csv(reader), m_input(input) {}
 
-bool startsWithIgnoringCase(std::string_view text, std::string_view start)
-{
-    if (text.size() < start.size())
-        return false;
-    for (std::size_t i = 0; i < start.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        if (lower(text[i]) != lower(start[i]))
-            return false;
+    Next next(TransferControl &control) override
+    {
+        notARow.reset();
+        otherLink = false;
+        switch (nextOf(m_csv, control)) {
+        case CsvRecordReader::Next::Record:
+            break;
+        case CsvRecordReader::Next::End:
+            return Next::End;
+        case CsvRecordReader::Next::TooLong:
+            m_stop =
+                fileProblem(Cause::LineTooLong, m_csv.line(), CsvRecordReader::kMaxRecordBytes);
+            return Next::Stop;
+        case CsvRecordReader::Next::Unclosed:
+            m_stop = fileProblem(Cause::QuoteUnclosed, m_csv.line());
+            return Next::Stop;
+        case CsvRecordReader::Next::Failed:
+            m_stop = readFailure(m_input.error());
+            return Next::Stop;
+        case CsvRecordReader::Next::Interrupted:
+            m_stop = stopped();
+            return Next::Stop;
+        }
+        line = m_csv.line();
+        if (m_csv.fieldCount() != 3) {
+            notARow = LeftOutRow{.from = LeftOutRow::From::CsvLine,
+                                 .line = line,
+                                 .fields = qint64(m_csv.fieldCount())};
+            return Next::Skip;
+        }
+        address = m_csv.field(0);
+        name = m_csv.field(1);
+        family = m_csv.field(2);
+        return Next::Row;
     }
-    return true;
-}
+    [[nodiscard]] std::optional<Problem> stop() const override { return m_stop; }
 
-// The counts of an import.
-struct Counts {
-    qint64 added = 0;
-    qint64 present = 0;
-    qint64 otherLinks = 0;
+private:
+    CsvRecordReader &m_csv;
+    ImportInput &m_input;
+    std::optional<Problem> m_stop;
+};
+
+class BookmarkRows final : public RowSource {
+public:
+    explicit BookmarkRows(ImportInput &input) : m_links(input), m_input(input)
+    {
+        from = LeftOutRow::From::Bookmark;
+    }
+
+    Next next(TransferControl &control) override
+    {
+        notARow.reset();
+        otherLink = false;
+        switch (nextOf(m_links, control)) {
+        case BookmarkLinkReader::Next::Link:
+            break;
+        case BookmarkLinkReader::Next::End:
+            return Next::End;
+        case BookmarkLinkReader::Next::TooLong:
+            m_stop =
+                fileProblem(Cause::TagTooLong, m_links.line(), BookmarkLinkReader::kMaxTagBytes);
+            return Next::Stop;
+        case BookmarkLinkReader::Next::Failed:
+            m_stop = readFailure(m_input.error());
+            return Next::Stop;
+        case BookmarkLinkReader::Next::Interrupted:
+            m_stop = stopped();
+            return Next::Stop;
+        }
+        line = m_links.line();
+        const FigureLink link = readFigureLink(m_links.address());
+        if (!link.looksLikeFigure) {
+            otherLink = true; // a browser's file holds many pages of every kind
+            return Next::Skip;
+        }
+        address = link.address;
+        name = link.name;
+        family = link.family;
+        return Next::Row;
+    }
+    [[nodiscard]] std::optional<Problem> stop() const override { return m_stop; }
+
+private:
+    BookmarkLinkReader m_links;
+    ImportInput &m_input;
+    std::optional<Problem> m_stop;
 };
 
 class Importer {
 public:
-    Importer(ImportInput &input, LeftOutRows &leftOut) : m_input(input), m_leftOut(leftOut) {}
-
-    // What the file is, from its first bytes; a Stop when it is none of the two.
-    enum class Format { Csv, Bookmarks };
-    std::optional<Stop> recognise(Format *format);
-    std::optional<Stop> importCsv(ImportTransaction &store);
-    std::optional<Stop> importBookmarks(ImportTransaction &store);
-    [[nodiscard]] const Counts &counts() const { return m_counts; }
-
-private:
-    void addRow(ImportTransaction &store, std::string_view address, std::string_view name,
-                std::string_view family)
+    Importer(ImportInput &input, TransferControl &control, qint64 size)
+        : m_input(input), m_control(control), m_size(size)
     {
-        if (store.add(address, name, family))
-            ++m_counts.added;
-        else
-            ++m_counts.present;
     }
 
+    // What the file is, from its first bytes; a problem when it is none of the two.
+    Expected<ImportReport::Format> recognise();
+    // Every row of `rows` into `store`; the problem that stopped it, if any.
+    std::optional<Problem> take(RowSource &rows, ImportTransaction &store);
+    [[nodiscard]] ImportReport &report() { return m_report; }
+    CsvRecordReader &csv() { return m_csv; }
+
+private:
     ImportInput &m_input;
-    LeftOutRows &m_leftOut;
+    TransferControl &m_control;
+    qint64 m_size;
+    qint64 m_shown = -1;
     CsvRecordReader m_csv{m_input};
-    Counts m_counts;
+    ImportReport m_report;
 };
 
-std::optional<Stop> Importer::recognise(Format *format)
+Expected<ImportReport::Format> Importer::recognise()
 {
     ImportInput::Read read;
     while ((read = m_input.fill(kSniffBytes)) == ImportInput::Read::Interrupted) {
-        if (SignalLatch::caught() != 0)
-            return bySignal();
+        if (m_control.stopRequested())
+            return stopped();
     }
     if (read == ImportInput::Read::Failed)
-        return Stop{Stop::kUnreadable, readFailure(m_input)};
+        return readFailure(m_input.error());
     std::string_view start = m_input.available();
     if (start.empty())
-        return Stop{Stop::kUnreadable, QStringLiteral("it is empty")};
+        return fileProblem(Cause::Empty);
     if (start.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
         m_input.take(kByteOrderMark.size());
         start = m_input.available();
     }
     const std::size_t text = start.find_first_not_of(" \t\r\n"sv);
-    if (text != start.npos && startsWithIgnoringCase(start.substr(text), kDoctype)) {
-        *format = Format::Bookmarks;
-        return std::nullopt;
-    }
-    const CsvRecordReader::Next first = nextOf(m_csv);
-    if (SignalLatch::caught() != 0)
-        return bySignal();
+    if (text != start.npos && startsWithIgnoringAsciiCase(start.substr(text), kDoctype))
+        return ImportReport::Format::Bookmarks;
+    const CsvRecordReader::Next first = nextOf(m_csv, m_control);
+    if (m_control.stopRequested())
+        return stopped();
     if (first == CsvRecordReader::Next::Failed)
-        return Stop{Stop::kUnreadable, readFailure(m_input)};
+        return readFailure(m_input.error());
     const bool header = first == CsvRecordReader::Next::Record && m_csv.fieldCount() == 3 &&
                         m_csv.field(0) == "address"sv && m_csv.field(1) == "name"sv &&
                         m_csv.field(2) == "family"sv;
-    if (!header) {
-        return Stop{Stop::kUnreadable,
-                    QStringLiteral("it is not a file of favourites: it begins neither with the "
-                                   "line address,name,family nor with %1>")
-                        .arg(QLatin1StringView(kDoctype.data(), qsizetype(kDoctype.size())))};
-    }
-    *format = Format::Csv;
-    return std::nullopt;
+    if (!header)
+        return fileProblem(Cause::NotFavourites);
+    return ImportReport::Format::Csv;
 }
 
-std::optional<Stop> Importer::importCsv(ImportTransaction &store)
+std::optional<Problem> Importer::take(RowSource &rows, ImportTransaction &store)
 {
     for (;;) {
-        const CsvRecordReader::Next next = nextOf(m_csv);
-        if (SignalLatch::caught() != 0)
-            return bySignal();
+        const RowSource::Next next = rows.next(m_control);
+        if (m_control.stopRequested())
+            return stopped();
+        if (m_input.bytesRead() != m_shown) {
+            m_shown = m_input.bytesRead();
+            m_control.progress(m_shown, m_size);
+        }
         switch (next) {
-        case CsvRecordReader::Next::Record:
-            break;
-        case CsvRecordReader::Next::End:
+        case RowSource::Next::End:
             return std::nullopt;
-        case CsvRecordReader::Next::TooLong:
-            return Stop{Stop::kUnreadable, QStringLiteral("line %1 is longer than %2 bytes")
-                                               .arg(m_csv.line())
-                                               .arg(CsvRecordReader::kMaxRecordBytes)};
-        case CsvRecordReader::Next::Unclosed:
-            return Stop{Stop::kUnreadable,
-                        QStringLiteral("the quoted field begun on line %1 is never closed")
-                            .arg(m_csv.line())};
-        case CsvRecordReader::Next::Failed:
-        case CsvRecordReader::Next::Interrupted:
-            return Stop{Stop::kUnreadable, readFailure(m_input)};
-        }
-        if (m_csv.fieldCount() != 3) {
-            m_leftOut.add(QStringLiteral("line %1,").arg(m_csv.line()),
-                          QStringLiteral("which has %1 fields, not the 3 of address,name,family")
-                              .arg(m_csv.fieldCount()));
+        case RowSource::Next::Stop:
+            return rows.stop();
+        case RowSource::Next::Skip:
+            if (rows.notARow)
+                m_report.leftOut.add(*rows.notARow);
+            else
+                ++m_report.otherLinks;
             continue;
-        }
-        const std::string_view address = m_csv.field(0);
-        const std::string_view name = m_csv.field(1);
-        const std::string_view family = m_csv.field(2);
-        if (const RowFault fault = rowFault(name, family, address); fault != RowFault::None) {
-            m_leftOut.add(
-                QStringLiteral("line %1, a row this program would not write").arg(m_csv.line()),
-                fault, name, family, address);
-            continue;
-        }
-        addRow(store, address, name, family);
-    }
-}
-
-std::optional<Stop> Importer::importBookmarks(ImportTransaction &store)
-{
-    BookmarkLinkReader links(m_input);
-    for (;;) {
-        const BookmarkLinkReader::Next next = nextOf(links);
-        if (SignalLatch::caught() != 0)
-            return bySignal();
-        switch (next) {
-        case BookmarkLinkReader::Next::Link:
+        case RowSource::Next::Row:
             break;
-        case BookmarkLinkReader::Next::End:
-            return std::nullopt;
-        case BookmarkLinkReader::Next::TooLong:
-            return Stop{Stop::kUnreadable, QStringLiteral("the tag begun on line %1 is longer "
-                                                          "than %2 bytes")
-                                               .arg(links.line())
-                                               .arg(BookmarkLinkReader::kMaxTagBytes)};
-        case BookmarkLinkReader::Next::Failed:
-        case BookmarkLinkReader::Next::Interrupted:
-            return Stop{Stop::kUnreadable, readFailure(m_input)};
         }
-        const FigureLink link = readFigureLink(links.address());
-        if (!link.looksLikeFigure) {
-            ++m_counts.otherLinks; // a browser's file holds many pages of every kind
-            continue;
-        }
-        if (const RowFault fault = rowFault(link.name, link.family, link.address);
+        if (const RowFault fault = rowFault(rows.name, rows.family, rows.address);
             fault != RowFault::None) {
-            m_leftOut.add(QStringLiteral("the link on line %1, a figure address this program "
-                                         "would not write")
-                              .arg(links.line()),
-                          fault, link.name, link.family, link.address);
+            m_report.leftOut.add({.from = rows.from,
+                                  .line = rows.line,
+                                  .fault = fault,
+                                  .name = bytes(rows.name),
+                                  .family = bytes(rows.family),
+                                  .address = bytes(rows.address)});
             continue;
         }
-        addRow(store, link.address, link.name, link.family);
+        if (store.add(rows.address, rows.name, rows.family))
+            ++m_report.added;
+        else
+            ++m_report.present;
     }
 }
 
-QString signalName(int signal)
+qint64 sizeOf(int fd)
 {
-    switch (signal) {
-    case SIGTERM:
-        return QStringLiteral("SIGTERM");
-    case SIGINT:
-        return QStringLiteral("SIGINT");
-    case SIGHUP:
-        return QStringLiteral("SIGHUP");
-    default:
-        return QStringLiteral("signal %1").arg(signal);
-    }
+    struct stat info = {};
+    return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? qint64(info.st_size) : 0;
 }
 
-ImportOutcome importFrom(int input, const QString &shownName, FavouritesStore &favourites,
-                         OutputSink &err)
+Expected<ImportReport> importFrom(int input, FavouritesStore &favourites, TransferControl &control)
 {
     ImportInput in(input);
-    LeftOutRows leftOut(err);
-    Importer importer(in, leftOut);
-    const auto stopped = [&](const Stop &stop) {
-        if (stop.signal != 0)
-            err << QStringLiteral("tessaron: %1: ended by %2; nothing was imported\n")
-                       .arg(shownName, signalName(stop.signal));
-        else
-            err << QStringLiteral("tessaron: %1: %2; nothing was imported\n")
-                       .arg(shownName, stop.why);
-        return ImportOutcome{.status = stop.status, .signal = stop.signal};
-    };
-
-    Importer::Format format = Importer::Format::Csv;
-    if (const std::optional<Stop> stop = importer.recognise(&format))
-        return stopped(*stop);
+    Importer importer(in, control, sizeOf(input));
+    const Expected<ImportReport::Format> format = importer.recognise();
+    if (!format)
+        return format.error();
+    importer.report().format = *format;
     try {
-        ImportTransaction store(favourites.locateOrMakeFromTemplate().path);
-        const std::optional<Stop> stop = format == Importer::Format::Csv
-                                             ? importer.importCsv(store)
-                                             : importer.importBookmarks(store);
-        if (stop)
-            return stopped(*stop); // the transaction is rolled back as it goes
-        if (SignalLatch::caught() != 0)
-            return stopped(bySignal());
+        ImportTransaction store(favourites.locateOrMakeFromTemplate().path,
+                                [&control] { return control.stopRequested(); });
+        CsvRows csv(importer.csv(), in);
+        BookmarkRows bookmarks(in);
+        RowSource &rows =
+            *format == ImportReport::Format::Csv ? static_cast<RowSource &>(csv) : bookmarks;
+        if (const std::optional<Problem> stop = importer.take(rows, store))
+            return *stop; // the transaction is rolled back as it goes
+        if (control.stopRequested())
+            return stopped();
         store.commit();
     } catch (const StoreError &error) {
-        if (SignalLatch::caught() != 0) // the wait for the store was broken off
-            return stopped(bySignal());
-        err << QStringLiteral("tessaron: the favourites cannot be written: %1; nothing was "
-                              "imported\n")
-                   .arg(
-                       printable(favourites.commandLineProblem(favourites.explained(error)), 4096));
-        return {.status = 1};
+        if (control.stopRequested()) // the wait for the store was broken off
+            return stopped();
+        return favourites.problem(error);
     }
-    leftOut.finish();
-    const Counts &counts = importer.counts();
-    err << QStringLiteral("tessaron: imported %1: %2 added, %3 already there, %4 left out, %5 "
-                          "links not figure addresses\n")
-               // In one pass: a file name may hold "%2" itself.
-               .arg(shownName, QString::number(counts.added), QString::number(counts.present),
-                    QString::number(leftOut.count()), QString::number(counts.otherLinks));
-    return {.status = leftOut.count() == 0 ? 0 : 1,
-            .committed = true,
-            .added = counts.added,
-            .present = counts.present,
-            .leftOut = leftOut.count(),
-            .otherLinks = counts.otherLinks};
+    return std::move(importer.report());
 }
 
 } // namespace
 
-ImportOutcome importFavourites(const QString &file, int input, FavouritesStore &store,
-                               OutputSink &err)
+Expected<ImportReport> importFavourites(const QString &file, int input, FavouritesStore &store,
+                                        TransferControl &control)
 {
-    SignalLatch latch; // from here on, a signal undoes the import instead of cutting it
+    const auto withPath = [&file](Expected<ImportReport> result) {
+        if (result || isStoreCause(result.error().cause))
+            return result;
+        Problem problem = result.error();
+        problem.path = file;
+        return Expected<ImportReport>(problem);
+    };
     if (file == u"-")
-        return importFrom(input, QStringLiteral("standard input"), store, err);
-    const QString shown = printable(file, 4096);
+        return withPath(importFrom(input, store, control));
     const int fd = ::open(encodeBytes(file).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 && errno == EINTR && SignalLatch::caught() != 0)
-        return {.status = 1, .signal = SignalLatch::caught()}; // a pipe with no writer yet
-    if (fd < 0) {
-        err << QStringLiteral("tessaron: %1: it cannot be read: %2; nothing was imported\n")
-                   .arg(shown, QString::fromLocal8Bit(std::strerror(errno)));
-        return {.status = 2};
-    }
-    const ImportOutcome outcome = importFrom(fd, shown, store, err);
+    if (fd < 0 && errno == EINTR && control.stopRequested())
+        return withPath(stopped()); // a pipe with no writer yet
+    if (fd < 0)
+        return withPath(readFailure(errno));
+    Expected<ImportReport> result = importFrom(fd, store, control);
     ::close(fd);
-    return outcome;
+    return withPath(std::move(result));
 }
 
 } // namespace tessaron

@@ -1,6 +1,7 @@
 #include "core/transfer/figurelink.h"
 
 #include "core/coding/addresses.h"
+#include "core/text/ascii.h"
 
 namespace tessaron {
 
@@ -10,21 +11,10 @@ namespace {
 // `text` does not begin with it.
 bool takeIgnoringCase(std::string_view &text, std::string_view piece)
 {
-    if (text.size() < piece.size())
+    if (!startsWithIgnoringAsciiCase(text, piece))
         return false;
-    for (std::size_t i = 0; i < piece.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        if (lower(text[i]) != lower(piece[i]))
-            return false;
-    }
     text.remove_prefix(piece.size());
     return true;
-}
-
-bool endsWithIgnoringCase(std::string_view text, std::string_view end)
-{
-    std::string_view tail = text.substr(text.size() >= end.size() ? text.size() - end.size() : 0);
-    return tail.size() == end.size() && takeIgnoringCase(tail, end);
 }
 
 } // namespace
@@ -40,12 +30,12 @@ FigureLink readFigureLink(std::string_view href)
         return link;
     link.looksLikeFigure = true;
     link.address = href;
-    if (endsWithIgnoringCase(rest, ".com/")) {
+    if (endsWithIgnoringAsciiCase(rest, ".com/")) {
         rest.remove_suffix(1);
         link.address.remove_suffix(1);
     }
     // "NAME-CODE.com": the code is the three characters before ".com".
-    if (endsWithIgnoringCase(rest, ".com"))
+    if (endsWithIgnoringAsciiCase(rest, ".com"))
         rest.remove_suffix(4);
     if (rest.size() >= 5 && rest[rest.size() - 4] == '-') {
         link.family = rest.substr(rest.size() - 3, 1);

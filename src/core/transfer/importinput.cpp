@@ -27,6 +27,7 @@ ImportInput::Read ImportInput::readMore()
     if (got == 0)
         return Read::End;
     m_end += std::size_t(got);
+    m_read += got;
     return Read::More;
 }
 

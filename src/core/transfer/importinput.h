@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -32,6 +34,8 @@ public:
     // Reads until at least `bytes` are available, the end, or a failure.
     [[nodiscard]] Read fill(std::size_t bytes);
     [[nodiscard]] int error() const { return m_errno; }
+    // How many bytes have been read from the file so far.
+    [[nodiscard]] qint64 bytesRead() const { return m_read; }
 
     static constexpr std::size_t kBlock = 64 * 1024;
 
@@ -41,6 +45,7 @@ private:
     std::size_t m_begin = 0;
     std::size_t m_end = 0;
     int m_errno = 0;
+    qint64 m_read = 0;
 };
 
 // A reader's own answer for a read that stops it (a failure, a signal); nothing

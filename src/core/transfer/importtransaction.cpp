@@ -1,6 +1,5 @@
 #include "core/transfer/importtransaction.h"
 
-#include "core/cli/signallatch.h"
 #include "core/store/favouritescursor.h"
 #include "core/store/storeerror.h"
 
@@ -15,9 +14,10 @@ constexpr int kBusyStepMs = 10;
 
 // Waits for another program that holds the store, as the windows do, unless the
 // user has asked the import to end.
-int waitWhileBusy(void *, int tries)
+int waitWhileBusy(void *transaction, int tries)
 {
-    if (SignalLatch::caught() != 0 || tries * kBusyStepMs >= kBusyTimeoutMs)
+    const auto &stop = static_cast<const ImportTransaction *>(transaction)->stopWaiting();
+    if ((stop && stop()) || tries * kBusyStepMs >= kBusyTimeoutMs)
         return 0;
     ::usleep(kBusyStepMs * 1000);
     return 1;
@@ -30,10 +30,11 @@ void ImportTransaction::Finish::operator()(sqlite3_stmt *statement) const
     sqlite3_finalize(statement);
 }
 
-ImportTransaction::ImportTransaction(const QString &path)
-    : m_db(path, StoreConnection::Access::ReadWrite, StoreError::Kind::Engine)
+ImportTransaction::ImportTransaction(const QString &path, std::function<bool()> stopWaiting)
+    : m_db(path, StoreConnection::Access::ReadWrite, StoreError::Kind::Engine),
+      m_stopWaiting(std::move(stopWaiting))
 {
-    sqlite3_busy_handler(m_db.get(), waitWhileBusy, nullptr);
+    sqlite3_busy_handler(m_db.get(), waitWhileBusy, this);
     // SQLite opens a file it may not write for reading alone, without a word.
     if (sqlite3_db_readonly(m_db.get(), "main") == 1) {
         throw StoreError(StoreError::Kind::Engine, StoreError::Cause::ReadOnly, m_db.path(),
@@ -62,7 +63,7 @@ ImportTransaction::~ImportTransaction()
     // that the store is as it was once the program ends, for readers that may not
     // write (the exports) as well.
     m_db.close();
-    StoreConnection::undoUnfinishedWrite(m_db.path(), waitWhileBusy);
+    StoreConnection::undoUnfinishedWrite(m_db.path(), waitWhileBusy, this);
 }
 
 void ImportTransaction::exec(const char *sql)

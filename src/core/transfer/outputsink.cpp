@@ -1,10 +1,6 @@
 #include "core/transfer/outputsink.h"
 
-#include "core/text/printable.h"
-
 #include <cerrno>
-#include <csignal>
-#include <cstring>
 #include <unistd.h>
 
 namespace tessaron {
@@ -47,22 +43,6 @@ bool OutputSink::finish()
         m_fd = -1;
     }
     return m_errno == 0;
-}
-
-int endAfterFailedOutput(const OutputSink &sink)
-{
-    if (sink.error() == EPIPE) {
-        // The program may have been started with SIGPIPE ignored; the reader is
-        // gone either way, and the status says so as it would for any program.
-        std::signal(SIGPIPE, SIG_DFL);
-        std::raise(SIGPIPE);
-    }
-    const QByteArray line =
-        QStringLiteral("tessaron: cannot write %1: %2\n")
-            .arg(printable(sink.what(), 4096), QString::fromLocal8Bit(std::strerror(sink.error())))
-            .toLocal8Bit();
-    (void)writeAllTo(STDERR_FILENO, {line.constData(), std::size_t(line.size())});
-    return 1;
 }
 
 } // namespace tessaron

@@ -7,7 +7,7 @@
 
 namespace tessaron {
 
-// What the command line writes to one file descriptor, gathered into large blocks
+// What a command or an export writes to one file descriptor, gathered into large blocks
 // and every write checked, so that a full disk or a closed pipe is never taken
 // for success. After the first failed write the rest is dropped.
 class OutputSink {
@@ -56,11 +56,5 @@ private:
 // Writes all of `bytes` to `fd`, however many calls it takes; the errno of the
 // failure, or 0.
 [[nodiscard]] int writeAllTo(int fd, std::string_view bytes);
-
-// The end of a command whose output failed: a reader that went away (a closed
-// pipe, as `| head` leaves) ends the program as such a pipe ends any program,
-// quietly and by SIGPIPE; anything else is said in one line on standard error,
-// "tessaron: cannot write WHAT: REASON", and the result is 1.
-[[nodiscard]] int endAfterFailedOutput(const OutputSink &sink);
 
 } // namespace tessaron

@@ -1,9 +1,9 @@
 #include "gui/app/application.h"
 
-#include "core/text/printable.h"
-#include "gui/app/terminationwatcher.h"
 #include "core/settings/startup.h"
+#include "core/text/printable.h"
 #include "gui/about/aboutwindow.h"
+#include "gui/app/terminationwatcher.h"
 #include "gui/compact/compactwindow.h"
 #include "gui/favourites/favouriteswindow.h"
 #include "gui/main/mainwindow.h"
@@ -65,7 +65,7 @@ void Application::start(const QString &settingsFile)
     if (!problem.isEmpty()) {
         const QString said = QStringLiteral("tessaron: the settings file %1 cannot be read: %2; "
                                             "starting in Spanish\n")
-                                 .arg(printable(settingsFile, 4096), problem);
+                                 .arg(printable(settingsFile, kPathEchoLimit), problem);
         std::fputs(said.toLocal8Bit().constData(), stderr);
     }
     m_registry.show(WindowKind::About, lang);

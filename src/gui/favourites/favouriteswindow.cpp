@@ -2,6 +2,8 @@
 
 #include "core/models/importoffer.h"
 #include "core/texts/accessibletexts.h"
+#include "core/transfer/transfercontrol.h"
+#include "gui/app/terminationwatcher.h"
 #include "gui/favourites/favouriteslayout.h"
 #include "gui/favourites/filedrop.h"
 #include "gui/widgets/announcer.h"
@@ -25,6 +27,17 @@
 #include <QShortcut>
 
 namespace tessaron {
+
+namespace {
+
+// An import from the window stops, and is undone, when the program is asked to
+// end; the event loop then ends it.
+class ProgramEndControl final : public TransferControl {
+public:
+    [[nodiscard]] bool stopRequested() override { return TerminationWatcher::requested(); }
+};
+
+} // namespace
 
 namespace {
 
@@ -60,7 +73,10 @@ FavouritesWindow::FavouritesWindow(Lang lang, const AppContext &context)
     // A favourites file dropped on the window is offered for import, as
     // `tessaron --import FILE` would import it.
     auto *offer = new ImportOffer(lang, context.desktop, context.programDir, this);
-    new FileDrop(this, [offer](const QString &file) { offer->offer(file); });
+    new FileDrop(this, [offer](const QString &file) {
+        ProgramEndControl control;
+        offer->offer(file, control);
+    });
     load();
 }
 

@@ -1,8 +1,8 @@
 #include "core/cli/commandline.h"
 #include "core/cli/runcommand.h"
-#include "core/text/printable.h"
 #include "core/coding/modtessaron.h"
 #include "core/store/favouritescursor.h"
+#include "core/text/printable.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -4,16 +4,18 @@
 // the rule (a leading hyphen let through, a capital stored) fails here.
 #include "core/cli/codestream.h"
 #include "core/cli/commandline.h"
-#include "core/transfer/favouritesimport.h"
-#include "core/transfer/outputsink.h"
 #include "core/cli/runcommand.h"
+#include "core/cli/transferwords.h"
 #include "core/coding/addresses.h"
 #include "core/coding/figurecoding.h"
 #include "core/coding/namecheck.h"
+#include "core/models/nameentry.h"
 #include "core/store/favouriterow.h"
 #include "core/store/favouritescursor.h"
 #include "core/store/favouritesstore.h"
-#include "core/models/nameentry.h"
+#include "core/transfer/favouritesimport.h"
+#include "core/transfer/figurelink.h"
+#include "core/transfer/outputsink.h"
 #include "support/fakedesktop.h"
 #include "support/storehelper.h"
 
@@ -69,6 +71,8 @@ class TestNameRule : public QObject {
 private Q_SLOTS:
     void everyPlaceKeepsTheSameNames_data();
     void everyPlaceKeepsTheSameNames();
+    void everyBuildAndParseOfAFigureAddressAgrees_data();
+    void everyBuildAndParseOfAFigureAddressAgrees();
 };
 
 void TestNameRule::everyPlaceKeepsTheSameNames_data()
@@ -171,7 +175,7 @@ void TestNameRule::everyPlaceKeepsTheSameNames()
             capture("address,name,family\r\n" + row, [&](int in, int out, int err) {
                 FavouritesStore store(programDir.path());
                 OutputSink errors(err, QStringLiteral("standard error"));
-                const int status = importFavourites(QStringLiteral("-"), in, store, errors).status;
+                const int status = importForTerminal(QStringLiteral("-"), in, store, errors).status;
                 ::close(in);
                 ::close(out);
                 return errors.finish() ? status : -1;
@@ -182,6 +186,49 @@ void TestNameRule::everyPlaceKeepsTheSameNames()
                  enters ? QStringList{address + u'|' + lower + QStringLiteral("|t")}
                         : QStringList());
     }
+}
+
+void TestNameRule::everyBuildAndParseOfAFigureAddressAgrees_data()
+{
+    QTest::addColumn<QByteArray>("href");
+    QTest::addColumn<bool>("figure"); // read as a figure address at all
+    QTest::addColumn<bool>("stored"); // the row it names is one this program writes
+    QTest::newRow("well formed") << QByteArray("http://www.tessaron-abc-rmt.com") << true << true;
+    QTest::newRow("a front page's slash")
+        << QByteArray("http://www.tessaron-abc-rmt.com/") << true << true;
+    QTest::newRow("capitals") << QByteArray("HTTP://WWW.TESSARON-ABC-RMT.COM") << true << false;
+    QTest::newRow("a foreign family")
+        << QByteArray("http://www.tessaron-abc-xmt.com") << true << false;
+    QTest::newRow("a wrong code") << QByteArray("http://www.tessaron-abc-rzz.com") << true << false;
+    QTest::newRow("https") << QByteArray("https://www.tessaron-abc-rmt.com") << true << false;
+    QTest::newRow("a path after .com")
+        << QByteArray("http://www.tessaron-abc-rmt.com/?ref=1") << true << false;
+    QTest::newRow("another site") << QByteArray("http://www.example.com/") << false << false;
+}
+
+// The figure address is formed in one place and read in two (strictly for a
+// stored row, loosely for a link): each form agrees with the others.
+void TestNameRule::everyBuildAndParseOfAFigureAddressAgrees()
+{
+    QFETCH(QByteArray, href);
+    QFETCH(bool, figure);
+    QFETCH(bool, stored);
+    const FigureLink link = readFigureLink({href.constData(), std::size_t(href.size())});
+    QCOMPARE(link.looksLikeFigure, figure);
+    if (!figure)
+        return;
+    QCOMPARE(rowFault(link.name, link.family, link.address) == RowFault::None, stored);
+    if (!stored)
+        return;
+    // What the link names is exactly what each builder forms for its name and code.
+    const QString address =
+        QString::fromLatin1(link.address.data(), qsizetype(link.address.size()));
+    QCOMPARE(address, QStringLiteral("http://www.tessaron-abc-rmt.com"));
+    QCOMPARE(figureAddress("abc", "rmt"), address);
+    QCOMPARE(registerAddress("abc", "rmt"), address.sliced(7));
+    QByteArray lines;
+    appendCodeLines(lines, "abc");
+    QVERIFY2(lines.startsWith("r\trmt\t" + address.toLatin1() + "\n"), lines.constData());
 }
 
 QTEST_GUILESS_MAIN(TestNameRule)

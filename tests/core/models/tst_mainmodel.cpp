@@ -1,6 +1,6 @@
 #include "core/coding/modtessaron.h"
-#include "core/store/favouritescursor.h"
 #include "core/models/mainmodel.h"
+#include "core/store/favouritescursor.h"
 #include "support/datafolders.h"
 #include "support/fakedesktop.h"
 #include "support/fakenavigator.h"

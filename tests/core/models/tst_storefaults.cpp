@@ -1,13 +1,16 @@
 #include "core/coding/modtessaron.h"
-#include "core/store/favouritescursor.h"
 #include "core/models/favouritesmodel.h"
 #include "core/models/mainmodel.h"
+#include "core/models/nameentry.h"
+#include "core/store/favouritescursor.h"
 #include "support/datafolders.h"
 #include "support/fakedesktop.h"
 #include "support/fakenavigator.h"
 #include "support/messagetexts.h"
 #include "support/storehelper.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +35,8 @@ class TestStoreFaults : public QObject {
 private Q_SLOTS:
     void eachWindowSaysWhatIsWrongWithTheStore_data();
     void eachWindowSaysWhatIsWrongWithTheStore();
+    void aSaveIntoAStoreThatCannotBeMadeSaysWhy_data();
+    void aSaveIntoAStoreThatCannotBeMadeSaysWhy();
 };
 
 void TestStoreFaults::eachWindowSaysWhatIsWrongWithTheStore_data()
@@ -146,6 +151,51 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     TestStoreFaults test;
     return QTest::qExec(&test, argc, argv);
+}
+
+void TestStoreFaults::aSaveIntoAStoreThatCannotBeMadeSaysWhy_data()
+{
+    QTest::addColumn<Lang>("lang");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("es") << Lang::Spanish << "no se ha podido crear (";
+    QTest::newRow("en") << Lang::English << "it could not be made (";
+}
+
+// With no store beside the program, a save makes the user's own from the
+// installed empty one; when that cannot be made, the box says so in the
+// window's language, not that the file does not exist.
+void TestStoreFaults::aSaveIntoAStoreThatCannotBeMadeSaysWhy()
+{
+    QFETCH(Lang, lang);
+    QFETCH(QString, reason);
+    PrivateDataFolders dataFolders;
+    QTemporaryDir programDir;
+    QVERIFY(QDir(dataFolders.installed.path()).mkpath("tessaron"));
+    QVERIFY(createEmptyStore(dataFolders.installed.filePath("tessaron/TESSARON.MDB")));
+    // The user's folder cannot be made: a file stands where it would go.
+    QFile blocker(dataFolders.home.filePath("tessaron"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    ModTessaron state;
+    FakeDesktop desktop;
+    FakeNavigator navigator;
+    QObject window;
+    const AppContext context{state, desktop, navigator, programDir.path()};
+    MainModel model(lang, context, &window);
+    model.load();
+    QCoreApplication::processEvents();
+    desktop.messages.clear(); // what the window said on coming up
+    model.nameEntry().check(QStringLiteral("abc"));
+    model.save(Family::R);
+    QCOMPARE(desktop.messages.size(), 1);
+    const QString saveFailed = lang == Lang::Spanish
+                                   ? QStringLiteral("No se ha podido guardar la dirección.\n")
+                                   : QStringLiteral("The address could not be saved.\n");
+    QVERIFY2(
+        desktop.messages.first().startsWith(saveFailed + dataFolders.userStore() + ": " + reason),
+        qPrintable(desktop.messages.first()));
+    QVERIFY(!QFileInfo(dataFolders.userStore()).exists());
 }
 
 #include "tst_storefaults.moc"

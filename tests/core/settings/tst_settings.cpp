@@ -237,7 +237,8 @@ void TestSettings::whatIsWrittenIsReadBack()
     const QString path = dir.filePath("tessaron.ini");
     QVERIFY(writeFile(path, contents));
     for (const Lang lang : {Lang::English, Lang::Spanish, Lang::English}) {
-        QVERIFY(EscriureIni("Idioma", "Inici", languageSetting(lang), path));
+        QString why;
+        QVERIFY2(writeStartLanguage(lang, path, &why), qPrintable(why));
         QCOMPARE(tessaron::startLanguage(path), lang);
     }
     // Only the one line was written: every other line of the file is still there.

@@ -1,6 +1,6 @@
 #include "core/store/favouriterow.h"
 #include "core/store/favouritescursor.h"
-#include "core/texts/storetexts.h"
+#include "core/texts/problemtexts.h"
 #include "support/hostilerows.h"
 #include "support/storehelper.h"
 
@@ -253,20 +253,22 @@ void TestFavouritesCursor::enginesCodesNameTheirCauses()
                              // was replaced
         {13, C::DiskFull},
         {26, C::NotADatabase},
-        {1, C::Other},
-        {14, C::Other},
-        {19, C::Other},
+        {1, C::StoreOther},
+        {14, C::StoreOther},
+        {19, C::StoreOther},
     };
     for (const auto &[code, cause] : table)
         QCOMPARE(StoreError::causeOfEngineCode(code), cause);
     // The rest keeps the engine's own words, in either language.
-    const StoreError other(StoreError::Kind::Engine, C::Other, "/x/T.MDB", "disk I/O error");
-    QCOMPARE(storeProblemText(Lang::Spanish, other), QStringLiteral("/x/T.MDB: disk I/O error"));
+    const StoreError other(StoreError::Kind::Engine, C::StoreOther, "/x/T.MDB", "disk I/O error");
+    QCOMPARE(problemText(Lang::Spanish, other.problem()),
+             QStringLiteral("/x/T.MDB: disk I/O error"));
     const StoreError full(StoreError::Kind::Engine, C::DiskFull, "/x/T.MDB",
                           "database or disk is full");
-    QCOMPARE(storeProblemText(Lang::Spanish, full),
+    QCOMPARE(problemText(Lang::Spanish, full.problem()),
              QStringLiteral("/x/T.MDB: el disco está lleno"));
-    QCOMPARE(storeProblemText(Lang::English, full), QStringLiteral("/x/T.MDB: the disk is full"));
+    QCOMPARE(problemText(Lang::English, full.problem()),
+             QStringLiteral("/x/T.MDB: the disk is full"));
 }
 
 void TestFavouritesCursor::openFailures_data()

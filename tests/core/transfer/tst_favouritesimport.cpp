@@ -1,9 +1,9 @@
-#include "core/transfer/favouritesexport.h"
-#include "core/transfer/favouritesimport.h"
-#include "core/transfer/outputsink.h"
+#include "core/cli/transferwords.h"
 #include "core/coding/modtessaron.h"
 #include "core/store/favouritescursor.h"
 #include "core/store/favouritesstore.h"
+#include "core/transfer/favouritesexport.h"
+#include "core/transfer/outputsink.h"
 #include "support/datafolders.h"
 #include "support/exportrun.h"
 #include "support/hostilerows.h"
@@ -44,7 +44,7 @@ Outcome importFile(const QString &file, const QString &storePath, int input = -1
     if (!err.open())
         return outcome;
     OutputSink errSink(::dup(err.handle()), "standard error");
-    const ImportOutcome result = importFavourites(file, input, store, errSink);
+    const ImportStatus result = importForTerminal(file, input, store, errSink);
     (void)errSink.finish();
     outcome.status = result.status;
     outcome.signal = result.signal;

@@ -1,4 +1,5 @@
 #include "core/coding/figurecoding.h"
+#include "core/transfer/transferreport.h"
 #include "gui/favourites/favouriteswindow.h"
 #include "gui/main/mainwindow.h"
 #include "gui/widgets/announcer.h"
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -95,6 +97,8 @@ private Q_SLOTS:
     void anOpenedListStandsOnItsCurrentEntry();
     void aDroppedFileIsOfferedForImport_data();
     void aDroppedFileIsOfferedForImport();
+    void theImportBoxSpeaksOnlyTheWindowsLanguage_data();
+    void theImportBoxSpeaksOnlyTheWindowsLanguage();
     void onlyOneLocalFileIsTaken();
     void storedControlCharactersAreShownEscaped_data();
     void storedControlCharactersAreShownEscaped();
@@ -563,8 +567,11 @@ void TestFavouritesWindow::aDroppedFileIsOfferedForImport_data()
     QTest::newRow("es, on the window") << int(Lang::Spanish) << "frmbdd" << true << csv
                                        << "Favoritos importados de \"f.csv\": 1 añadidos, 1 ya "
                                           "estaban, 1 dejados fuera, 0 enlaces que no son "
-                                          "direcciones de figura.\n\nSe han dejado fuera:\nleft "
-                                          "out line 4, ";
+                                          "direcciones de figura.\n\nSe han dejado fuera:\nlínea "
+                                          "4, una fila que este programa no escribiría (la "
+                                          "dirección no es la que se forma con el nombre y la "
+                                          "familia): nombre \"bad\", familia \"r\", dirección "
+                                          "\"http://www.tessaron-bad-rzz.com\"";
     QTest::newRow("en, on the search box") << int(Lang::English) << "txtnom" << true << csv
                                            << "Favorites imported from \"f.csv\": 1 added, 1 "
                                               "already there, 1 left out, 0 links that are not "
@@ -625,6 +632,80 @@ void TestFavouritesWindow::aDroppedFileIsOfferedForImport()
     click(w, "Label1");
     auto *list = w->findChild<QComboBox *>("Combo1");
     QCOMPARE(list->findText("new") >= 0, added);
+}
+
+void TestFavouritesWindow::theImportBoxSpeaksOnlyTheWindowsLanguage_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("storeBroken");
+    const QByteArray header = "address,name,family\r\n";
+    QTest::newRow("added and present")
+        << header +
+               "http://www.tessaron-new-rmt.com,new,r\r\nhttp://www.tessaron-abc-rmt.com,abc,r\r\n"
+        << false;
+    QTest::newRow("a name fault") << header + "http://www.tessaron-Ab-rmt.com,Ab,r\r\n" << false;
+    QTest::newRow("a family fault") << header + "http://www.tessaron-abc-xmt.com,abc,x\r\n"
+                                    << false;
+    QTest::newRow("an address fault") << header + "http://www.tessaron-abc-rzz.com,abc,r\r\n"
+                                      << false;
+    QTest::newRow("fields missing") << header + "http://www.tessaron-abc-rmt.com,abc\r\n" << false;
+    QTest::newRow("a bookmark fault")
+        << QByteArray("<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DT><A "
+                      "HREF=\"http://www.tessaron-abc-rzz.com\">abc</A>\n")
+        << false;
+    QTest::newRow("more left out than named")
+        << header + QByteArray("x,y,z\r\n").repeated(kLeftOutNamed + 3) << false;
+    QTest::newRow("not favourites") << QByteArray("hello\n") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("a quote never closed") << header + "\"http://x,abc,r\r\n" << false;
+    QTest::newRow("a store that cannot be written")
+        << header + "http://www.tessaron-new-rmt.com,new,r\r\n"
+        << true;
+}
+
+// Every word of the box that tells an import's result is in the window's
+// language, the reasons for rows left out and for a refused file included; only
+// the file's own bytes, shown in quotes, and the literal header keep theirs.
+void TestFavouritesWindow::theImportBoxSpeaksOnlyTheWindowsLanguage()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, storeBroken);
+    // Words that belong to one language only, as the other twin's box would say them.
+    const QStringList english{"line",  "row",   "the",  "name",  "family", "address",
+                              "added", "links", "left", "store", "file",   "not",
+                              "which", "more",  "it",   "is",    "empty",  "cannot"};
+    const QStringList spanish{"línea",   "fila",    "nombre", "familia", "dirección", "añadidos",
+                              "enlaces", "archivo", "filas",  "vacío",   "base",      "datos"};
+    for (const Twin *twin : {&kSpanish, &kEnglish}) {
+        TestApp app;
+        if (storeBroken)
+            QVERIFY(makeFaultyStore(app.storePath(), StoreFault::NotADatabase));
+        else
+            saveSomeNames(app, twin->lang);
+        QTemporaryDir dir;
+        QFile f(dir.filePath("f.csv"));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(file) == file.size() && f.flush());
+        auto *w = app.open<FavouritesWindow>(WindowKind::Favourites, twin->lang);
+        TestApp::settle();
+        app.desktop.messages.clear(); // a broken store is told on opening already
+        app.desktop.answer = true;
+        std::unique_ptr<QMimeData> data(filesData({f.fileName()}));
+        QVERIFY(dropOn(w, data.get()));
+        TestApp::settle();
+        QCOMPARE(app.desktop.messages.size(), 1);
+        const QString box = app.desktop.messages.front();
+        // The file's bytes and the path stay as they are.
+        QString words = box;
+        words.remove(QRegularExpression(R"("[^"\n]*")"));
+        words.remove(app.storePath());
+        words.remove("address,name,family");
+        words.remove("<!DOCTYPE NETSCAPE-Bookmark-file-1>");
+        const QStringList foreign = twin->lang == Lang::Spanish ? english : spanish;
+        for (const QString &word : words.split(QRegularExpression(R"([^\w]+)"), Qt::SkipEmptyParts))
+            QVERIFY2(!foreign.contains(word.toLower()), qPrintable(word + " in:\n" + box));
+        QVERIFY2(words.split(QRegularExpression(R"([^\w]+)"), Qt::SkipEmptyParts).size() > 3,
+                 qPrintable(box));
+    }
 }
 
 void TestFavouritesWindow::onlyOneLocalFileIsTaken()
