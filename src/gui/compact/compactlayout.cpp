@@ -1,6 +1,6 @@
 #include "gui/compact/compactlayout.h"
 
-#include "gui/widgets/colours.h"
+#include "gui/layout/colours.h"
 
 namespace tessaron {
 

@@ -1,7 +1,7 @@
 #include "gui/favourites/favouriteslayout.h"
 
 #include "core/coding/family.h"
-#include "gui/widgets/colours.h"
+#include "gui/layout/colours.h"
 
 namespace tessaron {
 

@@ -2,18 +2,18 @@
 
 #include "core/models/importoffer.h"
 #include "core/texts/accessibletexts.h"
+#include "gui/accessibility/announcer.h"
+#include "gui/accessibility/namedcombobox.h"
+#include "gui/controls/clickablelabel.h"
 #include "gui/favourites/favouriteslayout.h"
 #include "gui/favourites/filedrop.h"
-#include "gui/widgets/announcer.h"
-#include "gui/widgets/clickablelabel.h"
-#include "gui/widgets/colours.h"
-#include "gui/widgets/figurecanvas.h"
-#include "gui/widgets/fonts.h"
-#include "gui/widgets/icons.h"
-#include "gui/widgets/layoutbuilder.h"
-#include "gui/widgets/namedcombobox.h"
-#include "gui/widgets/taborder.h"
-#include "gui/widgets/windowplacement.h"
+#include "gui/layout/colours.h"
+#include "gui/layout/figurecanvas.h"
+#include "gui/layout/fonts.h"
+#include "gui/layout/icons.h"
+#include "gui/layout/layoutbuilder.h"
+#include "gui/window/taborder.h"
+#include "gui/window/windowplacement.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "gui/main/mainlayout.h"
 
 #include "core/texts/mainwindowtexts.h"
-#include "gui/widgets/colours.h"
+#include "gui/layout/colours.h"
 
 namespace tessaron {
 

@@ -2,16 +2,16 @@
 
 #include "core/models/mainmodel.h"
 #include "core/texts/accessibletexts.h"
+#include "gui/controls/clickablelabel.h"
+#include "gui/controls/nameboxbinding.h"
+#include "gui/layout/figurecanvas.h"
+#include "gui/layout/fonts.h"
+#include "gui/layout/icons.h"
+#include "gui/layout/layoutbuilder.h"
 #include "gui/main/mainlayout.h"
-#include "gui/widgets/clickablelabel.h"
-#include "gui/widgets/figurecanvas.h"
-#include "gui/widgets/fonts.h"
-#include "gui/widgets/icons.h"
-#include "gui/widgets/layoutbuilder.h"
-#include "gui/widgets/menushortcutguard.h"
-#include "gui/widgets/nameboxbinding.h"
-#include "gui/widgets/taborder.h"
-#include "gui/widgets/windowplacement.h"
+#include "gui/window/menushortcutguard.h"
+#include "gui/window/taborder.h"
+#include "gui/window/windowplacement.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "gui/sheets/registerslayout.h"
 
 #include "core/texts/sheettexts.h"
-#include "gui/widgets/colours.h"
+#include "gui/layout/colours.h"
 
 namespace tessaron {
 

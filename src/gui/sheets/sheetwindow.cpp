@@ -1,9 +1,9 @@
 #include "gui/sheets/sheetwindow.h"
 
 #include "core/models/sheetmodel.h"
+#include "gui/layout/fonts.h"
 #include "gui/printing/pagepainter.h"
-#include "gui/widgets/fonts.h"
-#include "gui/widgets/windowplacement.h"
+#include "gui/window/windowplacement.h"
 
 #include <QMenuBar>
 #include <QShortcut>
