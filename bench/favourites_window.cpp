@@ -6,8 +6,8 @@
 // rss_after_close_mib". bench/window.py runs it on stores of 10^3 and 10^6 rows.
 #include "bench/quietdesktop.h"
 #include "core/coding/modtessaron.h"
+#include "gui/controls/clickablelabel.h"
 #include "gui/favourites/favouriteswindow.h"
-#include "gui/widgets/clickablelabel.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -4,9 +4,9 @@
 #include "core/text/printable.h"
 #include "core/version.h"
 #include "gui/app/application.h"
+#include "gui/layout/fonts.h"
+#include "gui/layout/icons.h"
 #include "gui/systemdesktop.h"
-#include "gui/widgets/fonts.h"
-#include "gui/widgets/icons.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "core/coding/browser.h"
+#include "gui/layout/icons.h"
 #include "gui/systemdesktop.h"
-#include "gui/widgets/icons.h"
 
 #include <QFile>
 #include <QTemporaryDir>

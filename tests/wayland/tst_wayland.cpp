@@ -1,7 +1,7 @@
 #include "gui/compact/compactwindow.h"
 #include "gui/help/helpviewer.h"
+#include "gui/layout/fonts.h"
 #include "gui/systemdesktop.h"
-#include "gui/widgets/fonts.h"
 #include "support/apphelper.h"
 
 #include <QCheckBox>

@@ -3,12 +3,12 @@
 #include "core/texts/accessibletexts.h"
 #include "gui/about/aboutframes.h"
 #include "gui/about/aboutlayout.h"
-#include "gui/widgets/accessibility.h"
-#include "gui/widgets/clickablelabel.h"
-#include "gui/widgets/figurecanvas.h"
-#include "gui/widgets/fonts.h"
-#include "gui/widgets/layoutbuilder.h"
-#include "gui/widgets/windowplacement.h"
+#include "gui/accessibility/accessibility.h"
+#include "gui/controls/clickablelabel.h"
+#include "gui/layout/figurecanvas.h"
+#include "gui/layout/fonts.h"
+#include "gui/layout/layoutbuilder.h"
+#include "gui/window/windowplacement.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>

@@ -3,15 +3,15 @@
 #include "core/settings/startup.h"
 #include "core/text/printable.h"
 #include "gui/about/aboutwindow.h"
+#include "gui/accessibility/accessibility.h"
 #include "gui/app/terminationwatcher.h"
 #include "gui/compact/compactwindow.h"
 #include "gui/favourites/favouriteswindow.h"
 #include "gui/main/mainwindow.h"
 #include "gui/sheets/registerswindow.h"
 #include "gui/sheets/symbologywindow.h"
-#include "gui/widgets/accessibility.h"
-#include "gui/widgets/buttonkeys.h"
-#include "gui/widgets/closewatch.h"
+#include "gui/window/buttonkeys.h"
+#include "gui/window/closewatch.h"
 
 #include <QCoreApplication>
 

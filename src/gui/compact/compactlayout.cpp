@@ -1,6 +1,7 @@
 #include "gui/compact/compactlayout.h"
 
-#include "gui/widgets/colours.h"
+#include "core/coding/family.h"
+#include "gui/layout/colours.h"
 
 namespace tessaron {
 
@@ -20,8 +21,11 @@ CompactLayout compactLayout(Lang lang, const CompactTexts &t)
     const Look tag{.background = kLightYellow};
     l.plainTag = {t.plainTagName, QRect(240, 720, 495, 255), tag};
     const std::array<int, 4> tagLefts{1200, 2280, 3360, 4560};
-    for (std::size_t i = 0; i < l.tags.size(); ++i)
-        l.tags[i] = {t.tagPrefix + QString::number(i + 1), QRect(tagLefts[i], 720, 495, 255), tag};
+    for (Family family : kFamilies) {
+        const auto i = static_cast<std::size_t>(family);
+        l.tags[i] = {t.tagPrefix + QString::number(facts(family).number),
+                     QRect(tagLefts[i], 720, 495, 255), tag};
+    }
     const int width = 3;
     l.outlines = {{
         {Family::R, QRect(1080, 600, 735, 495), width},

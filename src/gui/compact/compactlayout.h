@@ -2,7 +2,7 @@
 
 #include "core/texts/compacttexts.h"
 #include "core/texts/lang.h"
-#include "gui/widgets/layoutrow.h"
+#include "gui/layout/layoutrow.h"
 
 #include <QSize>
 

@@ -1,7 +1,7 @@
 #include "gui/favourites/favouriteslayout.h"
 
 #include "core/coding/family.h"
-#include "gui/widgets/colours.h"
+#include "gui/layout/colours.h"
 
 namespace tessaron {
 
@@ -38,9 +38,11 @@ FavouritesLayout makeLayout(QSize client, int noEntriesWidth, bool sizable)
                                      QRect(1200, 2400, 2055, 315), QRect(5640, 2160, 3135, 315)};
     const std::array<QPoint, 4> openButtons{QPoint(1320, 1320), QPoint(6360, 1320),
                                             QPoint(1320, 2880), QPoint(6240, 2880)};
-    for (std::size_t i = 0; i < lists.size(); ++i) {
-        l.lists[i] = {QStringLiteral("Combo%1").arg(i + 1), lists[i]};
-        l.openButtons[i] = {QStringLiteral("Command%1").arg(i + 1),
+    for (Family family : kFamilies) {
+        const auto i = static_cast<std::size_t>(family);
+        const int number = facts(family).number;
+        l.lists[i] = {QStringLiteral("Combo%1").arg(number), lists[i]};
+        l.openButtons[i] = {QStringLiteral("Command%1").arg(number),
                             QRect(openButtons[i], QSize(1815, 255))};
     }
     l.searchPrompt = {
@@ -51,11 +53,11 @@ FavouritesLayout makeLayout(QSize client, int noEntriesWidth, bool sizable)
     l.next = {QStringLiteral("Command8"), QRect(6240, 600, 1575, 615)};
     // A row's outline stands beside its delete button, 30 twips in from its top and bottom.
     const Look nameLabel{.font = FontSpec{9.75}, .background = kLightYellow};
-    for (std::size_t i = 0; i < l.nameRows.size(); ++i) {
+    for (Family family : kFamilies) {
+        const auto i = static_cast<std::size_t>(family);
         const int buttonTop = 1200 + 480 * int(i);
-        const Family family = kFamilies[i];
         l.nameRows[i] = {{family, QRect(240, buttonTop + 30, 1695 - 240, 495 - 60), 2},
-                         {QStringLiteral("lbladreca%1").arg(i + 1),
+                         {QStringLiteral("lbladreca%1").arg(facts(family).number),
                           QRect(1920, buttonTop + 120, 6255, 255), nameLabel},
                          {QStringLiteral("cmdBorra_") + familyLetter(family).toUpper(),
                           QRect(8280, buttonTop, 855, 495)}};

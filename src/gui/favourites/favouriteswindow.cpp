@@ -3,19 +3,20 @@
 #include "core/models/importoffer.h"
 #include "core/texts/accessibletexts.h"
 #include "core/transfer/transfercontrol.h"
+#include "gui/accessibility/announcer.h"
+#include "gui/accessibility/namedcombobox.h"
 #include "gui/app/terminationwatcher.h"
+#include "gui/controls/clickablelabel.h"
 #include "gui/favourites/favouriteslayout.h"
 #include "gui/favourites/filedrop.h"
-#include "gui/widgets/announcer.h"
-#include "gui/widgets/clickablelabel.h"
-#include "gui/widgets/colours.h"
-#include "gui/widgets/figurecanvas.h"
-#include "gui/widgets/fonts.h"
-#include "gui/widgets/icons.h"
-#include "gui/widgets/layoutbuilder.h"
-#include "gui/widgets/namedcombobox.h"
-#include "gui/widgets/taborder.h"
-#include "gui/widgets/windowplacement.h"
+#include "gui/layout/colours.h"
+#include "gui/layout/figurecanvas.h"
+#include "gui/layout/fonts.h"
+#include "gui/layout/icons.h"
+#include "gui/layout/layoutbuilder.h"
+#include "gui/window/menubuilder.h"
+#include "gui/window/taborder.h"
+#include "gui/window/windowplacement.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -196,25 +197,15 @@ void FavouritesWindow::createNoEntriesPanel()
 void FavouritesWindow::createMenus()
 {
     const FavouritesTexts &texts = m_model->texts();
-    QMenuBar *bar = menuBar();
-    bar->setObjectName(QStringLiteral("menuBar"));
-    QMenu *menu = bar->addMenu(texts.menu);
-    menu->setObjectName(texts.menuName);
-    menu->menuAction()->setObjectName(texts.menuName);
-    auto item = [&](const QString &caption, const QString &name) {
-        QAction *action = menu->addAction(caption);
-        action->setObjectName(name);
-        action->setParent(this); // findChild<QAction *> on the window finds every item
-        menu->addAction(action);
-        return action;
-    };
-    m_figureItem = item(texts.figureItem, QStringLiteral("mnufig"));
-    m_nameItem = item(texts.nameItem, QStringLiteral("mnunom"));
-    QAction *line = menu->addSeparator();
-    line->setObjectName(QStringLiteral("mnulin1"));
-    QAction *exit = item(texts.exitItem, texts.exitName);
-    exit->setShortcut(QKeySequence(texts.exitShortcut));
-    connect(exit, &QAction::triggered, this, &QWidget::close);
+    QMenu *menu = MenuBuilder(this).menu(
+        texts.menu, texts.menuName,
+        {{texts.figureItem, {}, QStringLiteral("mnufig"), [this] { m_model->enterFigureMode(); }},
+         {texts.nameItem, {}, QStringLiteral("mnunom"), [this] { m_model->enterNameMode(); }},
+         {QStringLiteral("-"), {}, QStringLiteral("mnulin1"), {}},
+         {texts.exitItem, texts.exitShortcut, texts.exitName, [this] { close(); }}});
+    // The two mode items act only while the mode links do (showMode).
+    m_figureItem = menu->actions().at(0);
+    m_nameItem = menu->actions().at(1);
 }
 
 void FavouritesWindow::connectSignals()
@@ -223,9 +214,7 @@ void FavouritesWindow::connectSignals()
     connect(m_model, &FavouritesModel::labelsChanged, this, &FavouritesWindow::showLabels);
     connect(m_model, &FavouritesModel::searchCleared, m_searchBox, &QLineEdit::clear);
     connect(m_figureLink, &ClickableLabel::clicked, m_model, &FavouritesModel::enterFigureMode);
-    connect(m_figureItem, &QAction::triggered, m_model, &FavouritesModel::enterFigureMode);
     connect(m_nameLink, &ClickableLabel::clicked, m_model, &FavouritesModel::enterNameMode);
-    connect(m_nameItem, &QAction::triggered, m_model, &FavouritesModel::enterNameMode);
     // What a search or a step shows in the rows below is said where the user is:
     // a search that finds nothing says so in its message.
     connect(m_searchButton, &QPushButton::clicked, m_model, [this] {

@@ -1,10 +1,10 @@
 #include "gui/help/helpviewer.h"
 
 #include "core/texts/helptexts.h"
+#include "gui/accessibility/accessibility.h"
+#include "gui/accessibility/announcer.h"
 #include "gui/app/windowlanguage.h"
-#include "gui/widgets/accessibility.h"
-#include "gui/widgets/announcer.h"
-#include "gui/widgets/windowplacement.h"
+#include "gui/window/windowplacement.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>

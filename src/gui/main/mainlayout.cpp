@@ -1,7 +1,8 @@
 #include "gui/main/mainlayout.h"
 
+#include "core/coding/family.h"
 #include "core/texts/mainwindowtexts.h"
-#include "gui/widgets/colours.h"
+#include "gui/layout/colours.h"
 
 namespace tessaron {
 
@@ -55,10 +56,12 @@ MainLayout layoutFor(Lang lang, const MainWindowTexts &t)
         return LayoutRow{QStringLiteral("Label%1").arg(number++), QRect(leftEdge, top, width, 255),
                          side, caption};
     };
-    for (std::size_t i = 0; i < kFigureRows.size(); ++i) {
+    for (Family family : kFamilies) {
+        const auto i = static_cast<std::size_t>(family);
         const FigureRowPlace &row = kFigureRows[i];
         MainLayout::FigureRow &placed = l.figureRows[i];
-        placed.label = {t.figureLabelPrefix + QString::number(i + 1), row.label, nameLabel};
+        placed.label = {t.figureLabelPrefix + QString::number(facts(family).number), row.label,
+                        nameLabel};
         placed.www = sideLabel(QStringLiteral("www."), row.wwwLeft, row.label.top(), row.sideWidth);
         placed.com = sideLabel(QStringLiteral(".com"), row.comLeft, row.label.top(), row.sideWidth);
     }

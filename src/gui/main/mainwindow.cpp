@@ -2,16 +2,17 @@
 
 #include "core/models/mainmodel.h"
 #include "core/texts/accessibletexts.h"
+#include "gui/controls/clickablelabel.h"
+#include "gui/controls/nameboxbinding.h"
+#include "gui/layout/figurecanvas.h"
+#include "gui/layout/fonts.h"
+#include "gui/layout/icons.h"
+#include "gui/layout/layoutbuilder.h"
 #include "gui/main/mainlayout.h"
-#include "gui/widgets/clickablelabel.h"
-#include "gui/widgets/figurecanvas.h"
-#include "gui/widgets/fonts.h"
-#include "gui/widgets/icons.h"
-#include "gui/widgets/layoutbuilder.h"
-#include "gui/widgets/menushortcutguard.h"
-#include "gui/widgets/nameboxbinding.h"
-#include "gui/widgets/taborder.h"
-#include "gui/widgets/windowplacement.h"
+#include "gui/window/menubuilder.h"
+#include "gui/window/menushortcutguard.h"
+#include "gui/window/taborder.h"
+#include "gui/window/windowplacement.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -101,28 +102,22 @@ void MainWindow::createControls()
 
 void MainWindow::createMenus()
 {
-    QMenuBar *bar = menuBar();
-    bar->setObjectName(QStringLiteral("menuBar"));
-    for (const MenuSpec &menuSpec : m_model->texts().menus) {
-        QMenu *menu = bar->addMenu(menuSpec.caption);
-        menu->setObjectName(menuSpec.name);
-        menu->menuAction()->setObjectName(menuSpec.name);
+    MenuBuilder menus(this);
+    for (const MenuSpec &spec : m_model->texts().menus) {
+        QList<MenuItem> items;
+        for (const MenuItemSpec &item : spec.items) {
+            std::function<void()> handler;
+            if (item.command != MainCommand::None)
+                handler = [this, command = item.command] { m_model->run(command); };
+            items.append({item.caption, item.shortcut, item.name, handler});
+        }
+        QMenu *menu = menus.menu(spec.caption, spec.name, items);
         menu->installEventFilter(this);
-        for (const MenuItemSpec &item : menuSpec.items) {
-            QAction *action =
-                item.caption == u"-" ? menu->addSeparator() : menu->addAction(item.caption);
-            action->setObjectName(item.name);
-            action->setParent(this); // findChild<QAction *> on the window finds every item
-            menu->addAction(action);
-            if (!item.shortcut.isEmpty())
-                action->setShortcut(QKeySequence(item.shortcut));
-            if (item.helpTopic != 0)
-                action->setProperty(kHelpTopic, item.helpTopic);
-            if (item.command != MainCommand::None) {
-                const MainCommand command = item.command;
-                connect(action, &QAction::triggered, m_model,
-                        [this, command] { m_model->run(command); });
-            }
+        // The topic F1 opens on a highlighted item (see eventFilter).
+        const QList<QAction *> actions = menu->actions();
+        for (qsizetype i = 0; i < actions.size(); ++i) {
+            if (spec.items[i].helpTopic != 0)
+                actions[i]->setProperty(kHelpTopic, spec.items[i].helpTopic);
         }
     }
 }

@@ -1,7 +1,8 @@
 #include "gui/sheets/registerslayout.h"
 
+#include "core/coding/family.h"
 #include "core/texts/sheettexts.h"
-#include "gui/widgets/colours.h"
+#include "gui/layout/colours.h"
 
 namespace tessaron {
 
@@ -33,8 +34,11 @@ RegistersLayout layoutFor(Lang lang, QSize client, int top, const std::array<QRe
     const Look registerLook{
         .font = FontSpec{11.25, true}, .text = kDarkBlue, .flow = TextFlow::OneLineKept};
     const QString &prefix = registersTexts(lang).labelPrefix;
-    for (std::size_t i = 0; i < registers.size(); ++i)
-        l.registers[i] = {prefix + QString::number(i + 1), registers[i], registerLook};
+    for (Family family : kFamilies) {
+        const auto i = static_cast<std::size_t>(family);
+        l.registers[i] = {prefix + QString::number(facts(family).number), registers[i],
+                          registerLook};
+    }
     const Look arrow{.alignment = Qt::AlignCenter};
     l.arrows = {{{QStringLiteral("Image1"), QRect(6000, 360, 480, 480), arrow},
                  {QStringLiteral("Image2"), QRect(6000, 1680, 480, 480), arrow}}};

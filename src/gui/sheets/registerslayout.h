@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/texts/lang.h"
-#include "gui/widgets/layoutrow.h"
+#include "gui/layout/layoutrow.h"
 
 #include <QList>
 #include <QSize>

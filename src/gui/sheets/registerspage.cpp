@@ -1,7 +1,7 @@
 #include "gui/sheets/registerspage.h"
 
-#include "gui/widgets/figurecanvas.h"
-#include "gui/widgets/fonts.h"
+#include "gui/layout/figurecanvas.h"
+#include "gui/layout/fonts.h"
 
 #include <QFont>
 #include <QPainter>

@@ -3,14 +3,14 @@
 #include "core/models/sheetmodel.h"
 #include "core/texts/accessibletexts.h"
 #include "core/texts/sheettexts.h"
+#include "gui/layout/figurecanvas.h"
+#include "gui/layout/icons.h"
+#include "gui/layout/layoutbuilder.h"
 #include "gui/sheets/registerslayout.h"
 #include "gui/sheets/registerspage.h"
 #include "gui/sheets/sheettext.h"
-#include "gui/widgets/figurecanvas.h"
-#include "gui/widgets/icons.h"
-#include "gui/widgets/layoutbuilder.h"
-#include "gui/widgets/taborder.h"
-#include "gui/widgets/windowplacement.h"
+#include "gui/window/taborder.h"
+#include "gui/window/windowplacement.h"
 
 #include <QLabel>
 

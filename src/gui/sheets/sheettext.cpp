@@ -1,7 +1,7 @@
 #include "gui/sheets/sheettext.h"
 
-#include "gui/widgets/fonts.h"
-#include "gui/widgets/layoutbuilder.h"
+#include "gui/layout/fonts.h"
+#include "gui/layout/layoutbuilder.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

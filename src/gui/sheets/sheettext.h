@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/widgets/layoutrow.h"
+#include "gui/layout/layoutrow.h"
 
 #include <QFont>
 #include <QLabel>

@@ -1,9 +1,10 @@
 #include "gui/sheets/sheetwindow.h"
 
 #include "core/models/sheetmodel.h"
+#include "gui/layout/fonts.h"
 #include "gui/printing/pagepainter.h"
-#include "gui/widgets/fonts.h"
-#include "gui/widgets/windowplacement.h"
+#include "gui/window/menubuilder.h"
+#include "gui/window/windowplacement.h"
 
 #include <QMenuBar>
 #include <QShortcut>
@@ -20,14 +21,12 @@ SheetWindow::SheetWindow(Lang lang, const AppContext &context, const SheetTexts 
     setWindowTitle(texts.caption);
     setFont(controlFont());
 
-    QAction *print = menuBar()->addAction(texts.printItem);
-    print->setObjectName(texts.printItemName);
-    menuBar()->setObjectName(QStringLiteral("menuBar"));
-    connect(print, &QAction::triggered, m_model, [this] {
+    auto print = [this] {
         m_model->print(m_texts.documentName, [this](PagePainter &painter, double dotsPerInch) {
             drawPage(painter, dotsPerInch);
         });
-    });
+    };
+    MenuBuilder(this).barItems({{texts.printItem, {}, texts.printItemName, print}});
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, m_model, &SheetModel::help);
     // Escape leaves a sheet as its close box does: without a window manager there

@@ -1,5 +1,7 @@
 #include "gui/sheets/symbologylayout.h"
 
+#include "core/coding/family.h"
+
 namespace tessaron {
 
 namespace {
@@ -34,9 +36,11 @@ SymbologyLayout layoutFor(QSize client, bool greyBackground, QList<LayoutRow> te
         std::move(texts),
         {},
     };
-    for (std::size_t i = 0; i < l.pictures.size(); ++i)
-        l.pictures[i] = {QStringLiteral("Picture%1").arg(i + 1),
+    for (Family family : kFamilies) {
+        const auto i = static_cast<std::size_t>(family);
+        l.pictures[i] = {QStringLiteral("Picture%1").arg(facts(family).number),
                          QRect(4200, pictureTops[i], 2175, 1215)};
+    }
     return l;
 }
 

@@ -2,15 +2,15 @@
 
 #include "core/texts/accessibletexts.h"
 #include "core/texts/sheettexts.h"
+#include "gui/accessibility/accessibility.h"
+#include "gui/layout/colours.h"
+#include "gui/layout/figurecanvas.h"
+#include "gui/layout/fonts.h"
+#include "gui/layout/layoutbuilder.h"
+#include "gui/layout/twips.h"
 #include "gui/sheets/sheettext.h"
 #include "gui/sheets/symbologylayout.h"
-#include "gui/widgets/accessibility.h"
-#include "gui/widgets/colours.h"
-#include "gui/widgets/figurecanvas.h"
-#include "gui/widgets/fonts.h"
-#include "gui/widgets/layoutbuilder.h"
-#include "gui/widgets/taborder.h"
-#include "gui/widgets/twips.h"
+#include "gui/window/taborder.h"
 
 #include <QAccessibleWidget>
 #include <QPainter>

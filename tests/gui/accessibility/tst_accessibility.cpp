@@ -1,10 +1,10 @@
 #include "gui/about/aboutwindow.h"
+#include "gui/accessibility/accessibility.h"
+#include "gui/accessibility/accessiblelineedit.h"
 #include "gui/compact/compactwindow.h"
 #include "gui/favourites/favouriteswindow.h"
 #include "gui/help/helpviewer.h"
 #include "gui/main/mainwindow.h"
-#include "gui/widgets/accessibility.h"
-#include "gui/widgets/accessiblelineedit.h"
 #include "support/apphelper.h"
 #include "support/savednames.h"
 

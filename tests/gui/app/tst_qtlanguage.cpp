@@ -3,8 +3,8 @@
 // interfaces a screen reader's bridge reads, with both twins open at once.
 #include "core/store/favouritescursor.h"
 #include "gui/app/application.h"
+#include "gui/layout/fonts.h"
 #include "gui/systemdesktop.h"
-#include "gui/widgets/fonts.h"
 #include "support/datafolders.h"
 
 #include <QAccessible>

@@ -1,6 +1,6 @@
 #include "core/help/helpdocument.h"
+#include "gui/accessibility/announcer.h"
 #include "gui/help/helpviewer.h"
-#include "gui/widgets/announcer.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,10 +1,10 @@
 // Printing through a real CUPS scheduler: with_private_cups.sh starts one with a
 // cups-pdf default queue and runs this test; the pages come back as PDF files.
+#include "gui/layout/fonts.h"
 #include "gui/main/mainwindow.h"
 #include "gui/sheets/registerswindow.h"
 #include "gui/sheets/symbologywindow.h"
 #include "gui/systemdesktop.h"
-#include "gui/widgets/fonts.h"
 #include "support/apphelper.h"
 #include "support/pdfwords.h"
 

@@ -1,11 +1,11 @@
 #include "core/coding/figurecoding.h"
 #include "core/coding/modtessaron.h"
+#include "gui/layout/fonts.h"
 #include "gui/main/mainwindow.h"
 #include "gui/printing/pagepainter.h"
 #include "gui/sheets/registerswindow.h"
 #include "gui/sheets/sheettext.h"
 #include "gui/sheets/symbologywindow.h"
-#include "gui/widgets/fonts.h"
 #include "support/apphelper.h"
 #include "support/pdfwords.h"
 

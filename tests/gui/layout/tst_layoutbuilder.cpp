@@ -1,11 +1,11 @@
 #include "gui/compact/compactlayout.h"
 #include "gui/favourites/favouriteslayout.h"
+#include "gui/layout/colours.h"
+#include "gui/layout/layoutbuilder.h"
 #include "gui/main/mainlayout.h"
 #include "gui/sheets/registerslayout.h"
 #include "gui/sheets/sheettext.h"
 #include "gui/sheets/symbologylayout.h"
-#include "gui/widgets/colours.h"
-#include "gui/widgets/layoutbuilder.h"
 #include "support/apphelper.h"
 
 #include <QImage>

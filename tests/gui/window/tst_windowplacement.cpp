@@ -1,7 +1,7 @@
 // Every window stands centred as the window manager frames it: run under Xvfb
 // with openbox, which puts a title bar and borders around each window.
 #include "gui/help/helpviewer.h"
-#include "gui/widgets/fonts.h"
+#include "gui/layout/fonts.h"
 #include "support/apphelper.h"
 
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "gui/widgets/windowplacement.h"
+#include "gui/window/windowplacement.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "gui/widgets/announcer.h"
+#include "gui/accessibility/announcer.h"
 
-#include "gui/widgets/accessibility.h"
+#include "gui/accessibility/accessibility.h"
 
 #include <QEvent>
 

@@ -1,4 +1,4 @@
-#include "gui/widgets/colours.h"
+#include "gui/layout/colours.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "gui/widgets/menushortcutguard.h"
+#include "gui/window/menushortcutguard.h"
 
 #include <QAction>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
-#include "gui/widgets/accessibility.h"
+#include "gui/accessibility/accessibility.h"
 
 #include "core/accessibility/textsegments.h"
-#include "gui/widgets/accessiblelineedit.h"
-#include "gui/widgets/announcer.h"
-#include "gui/widgets/namedcombobox.h"
+#include "gui/accessibility/accessiblelineedit.h"
+#include "gui/accessibility/announcer.h"
+#include "gui/accessibility/namedcombobox.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

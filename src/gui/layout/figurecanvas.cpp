@@ -1,4 +1,4 @@
-#include "gui/widgets/figurecanvas.h"
+#include "gui/layout/figurecanvas.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "gui/widgets/taborder.h"
+#include "gui/window/taborder.h"
 
 #include <QWidget>
 

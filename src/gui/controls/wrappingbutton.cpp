@@ -1,4 +1,4 @@
-#include "gui/widgets/wrappingbutton.h"
+#include "gui/controls/wrappingbutton.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

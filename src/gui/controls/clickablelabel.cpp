@@ -1,7 +1,7 @@
-#include "gui/widgets/clickablelabel.h"
+#include "gui/controls/clickablelabel.h"
 
 #include "core/coding/namecheck.h"
-#include "gui/widgets/accessibility.h"
+#include "gui/accessibility/accessibility.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "gui/widgets/nameboxbinding.h"
+#include "gui/controls/nameboxbinding.h"
 
 #include "core/models/nameentry.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/widgets/figurecanvas.h"
-#include "gui/widgets/layoutrow.h"
+#include "gui/layout/figurecanvas.h"
+#include "gui/layout/layoutrow.h"
 
 #include <QFont>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/coding/figurecoding.h"
-#include "gui/widgets/fonts.h"
+#include "gui/layout/fonts.h"
 
 #include <QColor>
 #include <QPolygon>

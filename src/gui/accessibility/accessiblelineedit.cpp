@@ -1,4 +1,4 @@
-#include "gui/widgets/accessiblelineedit.h"
+#include "gui/accessibility/accessiblelineedit.h"
 
 #include "core/accessibility/textsegments.h"
 

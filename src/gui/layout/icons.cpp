@@ -1,7 +1,7 @@
-#include "gui/widgets/icons.h"
+#include "gui/layout/icons.h"
 
-#include "gui/widgets/colours.h"
-#include "gui/widgets/figurecanvas.h"
+#include "gui/layout/colours.h"
+#include "gui/layout/figurecanvas.h"
 
 #include <QPainter>
 #include <QPainterPath>

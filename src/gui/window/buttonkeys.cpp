@@ -1,4 +1,4 @@
-#include "gui/widgets/buttonkeys.h"
+#include "gui/window/buttonkeys.h"
 
 #include <QApplication>
 #include <QKeyEvent>

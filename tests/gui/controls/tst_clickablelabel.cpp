@@ -1,5 +1,5 @@
-#include "gui/widgets/clickablelabel.h"
-#include "gui/widgets/fonts.h"
+#include "gui/controls/clickablelabel.h"
+#include "gui/layout/fonts.h"
 
 #include <QAccessible>
 #include <QLineEdit>

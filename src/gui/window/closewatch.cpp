@@ -1,4 +1,4 @@
-#include "gui/widgets/closewatch.h"
+#include "gui/window/closewatch.h"
 
 #include <QEvent>
 #include <QObject>

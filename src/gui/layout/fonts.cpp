@@ -1,4 +1,4 @@
-#include "gui/widgets/fonts.h"
+#include "gui/layout/fonts.h"
 
 namespace tessaron {
 

@@ -1,7 +1,7 @@
-#include "gui/widgets/namedcombobox.h"
+#include "gui/accessibility/namedcombobox.h"
 
-#include "gui/widgets/accessibility.h"
-#include "gui/widgets/announcer.h"
+#include "gui/accessibility/accessibility.h"
+#include "gui/accessibility/announcer.h"
 
 #include <QAbstractItemView>
 

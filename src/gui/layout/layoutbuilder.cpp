@@ -1,7 +1,7 @@
-#include "gui/widgets/layoutbuilder.h"
+#include "gui/layout/layoutbuilder.h"
 
-#include "gui/widgets/colours.h"
-#include "gui/widgets/twips.h"
+#include "gui/layout/colours.h"
+#include "gui/layout/twips.h"
 
 namespace tessaron {
 
