@@ -2,6 +2,7 @@
 // the same indexed SELECT done through SQLite's own API (a prepared statement
 // reused), which is the floor; and one save.
 #include "bench/benchstores.h"
+#include "core/store/emptystore.h"
 #include "core/store/favouritescursor.h"
 
 #include <QCoreApplication>
@@ -93,7 +94,7 @@ void BM_Save(benchmark::State &state)
 {
     const QString path = scratch().filePath(QStringLiteral("save.mdb"));
     QFile::remove(path);
-    createEmptyStore(path);
+    (void)createEmptyStore(path);
     FavouritesCursor cursor;
     cursor.open(path);
     qint64 i = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 // Stores of many rows for the benchmarks: rows/4 names, each in all four families.
+#include "core/store/emptystore.h"
 #include "core/store/favouritescursor.h"
 
 #include <QSqlDatabase>
@@ -30,7 +31,7 @@ inline QString storeWith(qint64 rows)
     if (auto it = made.find(rows); it != made.end())
         return it->second;
     const QString path = scratch().filePath(QStringLiteral("store%1.mdb").arg(rows));
-    createEmptyStore(path);
+    (void)createEmptyStore(path);
     {
         QSqlDatabase db =
             QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));

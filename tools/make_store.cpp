@@ -1,4 +1,5 @@
 // Makes the empty favourites store that is shipped beside the program.
+#include "core/store/emptystore.h"
 #include "core/store/favouritescursor.h"
 
 #include <QCoreApplication>
@@ -17,9 +18,8 @@ int main(int argc, char **argv)
     // A store that is already there may hold someone's favourites: leave it.
     if (QFileInfo::exists(path))
         return 0;
-    QString error;
-    if (!tessaron::createEmptyStore(path, &error)) {
-        std::fprintf(stderr, "make_store: %s: %s\n", argv[1], qPrintable(error));
+    if (const tessaron::Expected<void> made = tessaron::createEmptyStore(path); !made) {
+        std::fprintf(stderr, "make_store: %s: %s\n", argv[1], qPrintable(made.error().detail));
         return 1;
     }
     return 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/coding/modtessaron.h"
+#include "core/store/emptystore.h"
 #include "core/store/favouritescursor.h"
 #include "gui/app/application.h"
 #include "gui/app/windowregistry.h"
@@ -15,7 +16,7 @@ struct TestApp {
     PrivateDataFolders dataFolders;
     QTemporaryDir programDir;
     // The program directory holds an empty store, as an installation does.
-    bool storeMade = tessaron::createEmptyStore(storePath());
+    bool storeMade = tessaron::createEmptyStore(storePath()).has_value();
     FakeDesktop desktop;
     tessaron::Application app{desktop, programDir.path()};
     int quits = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/cli/transferwords.h"
+#include "core/store/emptystore.h"
 #include "core/store/favouritescursor.h"
 #include "core/store/favouritesstore.h"
 #include "core/transfer/outputsink.h"

@@ -1,6 +1,8 @@
 #include "core/store/favouritescursor.h"
 
 #include "core/store/storeconnection.h"
+#include "core/store/storefile.h"
+#include "core/store/storesql.h"
 
 #include <QAtomicInt>
 #include <QFile>
@@ -16,13 +18,13 @@ namespace tessaron {
 
 namespace {
 
-const QString kColumns = QStringLiteral("SELECT nom, figura, Adreca FROM AdrecaFig ");
-const QString kAscending = QStringLiteral(" ORDER BY nom, figura, Adreca LIMIT 1");
-const QString kDescending = QStringLiteral(" ORDER BY nom DESC, figura DESC, Adreca DESC LIMIT 1");
+const QString kColumns = QString::fromLatin1(kSelectRows);
 // Store order, for reads of many rows.
-const QString kOrder = QStringLiteral(" ORDER BY nom, figura, Adreca");
-const QString kAfterKey = QStringLiteral("WHERE (nom, figura, Adreca) > (?, ?, ?)");
-const QString kBeforeKey = QStringLiteral("WHERE (nom, figura, Adreca) < (?, ?, ?)");
+const QString kOrder = QString::fromLatin1(kStoreOrder);
+const QString kAscending = kOrder + QStringLiteral(" LIMIT 1");
+const QString kDescending = QStringLiteral(" ORDER BY nom DESC, figura DESC, Adreca DESC LIMIT 1");
+const QString kAfterKey = QStringLiteral("WHERE %1 > (?, ?, ?)").arg(QLatin1StringView(kOrderKey));
+const QString kBeforeKey = QStringLiteral("WHERE %1 < (?, ?, ?)").arg(QLatin1StringView(kOrderKey));
 
 // The device and inode of the file at `path`; zeros when there is none.
 std::pair<quint64, quint64> fileIdOf(const QString &path)
@@ -31,12 +33,6 @@ std::pair<quint64, quint64> fileIdOf(const QString &path)
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return {0, 0};
     return {quint64(info.st_dev), quint64(info.st_ino)};
-}
-
-QString nextConnectionName()
-{
-    static QAtomicInt counter;
-    return QStringLiteral("tessaron-favourites-%1").arg(counter.fetchAndAddRelaxed(1));
 }
 
 bool isDuplicate(const QSqlError &error)
@@ -64,6 +60,12 @@ std::optional<StoreError> tableProblem(const QSqlDatabase &db, const QString &pa
 }
 
 } // namespace
+
+QString nextConnectionName()
+{
+    static QAtomicInt counter;
+    return QStringLiteral("tessaron-favourites-%1").arg(counter.fetchAndAddRelaxed(1));
+}
 
 FavouritesCursor::FavouritesCursor() : m_connection(nextConnectionName()) {}
 
@@ -329,7 +331,8 @@ QList<StoredRow> FavouritesCursor::rowsOfFamilyThrough(const QString &family,
 {
     QVariantList values;
     const QString where = familyAfter(family, after, values);
-    return rows(kColumns + where + QStringLiteral("AND (nom, figura, Adreca) <= (?, ?, ?)") +
+    return rows(kColumns + where +
+                    QStringLiteral("AND %1 <= (?, ?, ?)").arg(QLatin1StringView(kOrderKey)) +
                     kOrder,
                 values << last.nom << last.figura << last.adreca);
 }
@@ -359,69 +362,18 @@ bool FavouritesCursor::replacedOnDisk() const
 
 void FavouritesCursor::add(const QString &address, const QString &name, const QString &family)
 {
-    const QSqlError error =
-        change(QStringLiteral("INSERT INTO AdrecaFig (Adreca, nom, figura) VALUES (?, ?, ?)"),
-               {address, name, family});
+    const QSqlError error = change(QString::fromLatin1(kInsertRow), {address, name, family});
     if (error.isValid())
         fail(isDuplicate(error) ? StoreError::Kind::Duplicate : StoreError::Kind::Engine, error);
 }
 
 void FavouritesCursor::deleteCurrent()
 {
-    const QSqlError error =
-        change(QStringLiteral("DELETE FROM AdrecaFig WHERE Adreca = ?"), {currentKey().adreca});
+    const QSqlError error = change(QString::fromLatin1(kDeleteRow), {currentKey().adreca});
     if (error.isValid())
         fail(StoreError::Kind::Engine, error);
     // The key stays, so the next move continues from where the row stood.
     m_position = Position::Deleted;
-}
-
-void requireStoreFile(const QString &path)
-{
-    const QFileInfo info(path);
-    // A link whose end is missing (a store kept on a stick that is not mounted) is
-    // said to be one, so that no one looks for the link itself.
-    if (!info.exists() && info.isSymLink()) {
-        struct stat followed {};
-        if (::stat(QFile::encodeName(path).constData(), &followed) != 0 && errno == ELOOP)
-            throw StoreError(StoreError::Kind::CannotOpen, StoreError::Cause::LinkLoop, path,
-                             QStringLiteral("it is a link that leads back to itself"));
-        throw StoreError(StoreError::Kind::CannotOpen, StoreError::Cause::BrokenLink, path,
-                         info.symLinkTarget());
-    }
-    if (!info.exists())
-        throw StoreError(StoreError::Kind::CannotOpen, StoreError::Cause::Missing, path,
-                         QStringLiteral("the file does not exist"));
-    if (!info.isFile())
-        throw StoreError(StoreError::Kind::CannotOpen, StoreError::Cause::NotAFile, path,
-                         QStringLiteral("it is not a file"));
-}
-
-bool createEmptyStore(const QString &path, QString *error)
-{
-    const QString connection = nextConnectionName();
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(path);
-        if (db.open()) {
-            QSqlQuery query(db);
-            // nom compares without regard to letter case, so the index serves a
-            // search by name as well as the order.
-            ok = query.exec(QStringLiteral(
-                     "CREATE TABLE AdrecaFig (Adreca VARCHAR(100) NOT NULL UNIQUE, "
-                     "nom VARCHAR(40) NOT NULL COLLATE NOCASE, figura VARCHAR(1) NOT NULL)")) &&
-                 query.exec(QStringLiteral(
-                     "CREATE INDEX AdrecaFig_order ON AdrecaFig (nom, figura, Adreca)"));
-            if (!ok && error)
-                *error = query.lastError().text();
-            db.close();
-        } else if (error) {
-            *error = db.lastError().text();
-        }
-    }
-    QSqlDatabase::removeDatabase(connection);
-    return ok;
 }
 
 } // namespace tessaron

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/store/storeerror.h"
+#include "core/store/storesql.h"
 
 #include <QHash>
 #include <QSqlDatabase>
@@ -20,9 +21,6 @@ struct StoredRow {
     QString figura;
     QString adreca;
 };
-
-// A second copy of the program may be writing: wait this long before giving up.
-inline constexpr int kBusyTimeoutMs = 5000;
 
 // One window's cursor on the table `AdrecaFig`, in the order of `nom`, then
 // `figura` (then `Adreca`, so the order is total). Every move is one indexed
@@ -139,12 +137,7 @@ private:
     std::pair<quint64, quint64> m_fileId{0, 0};
 };
 
-// Fails as the cursor's open does when nothing usable stands at `path`: no file,
-// or something else than a file (the SQLite engine would make a missing file).
-void requireStoreFile(const QString &path);
-
-// Creates an empty store with its table and index: the build and the
-// installation use it; the program itself never does.
-bool createEmptyStore(const QString &path, QString *error = nullptr);
+// A name of its own for each connection Qt's driver keeps.
+[[nodiscard]] QString nextConnectionName();
 
 } // namespace tessaron

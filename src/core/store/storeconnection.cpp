@@ -1,10 +1,13 @@
 #include "core/store/storeconnection.h"
 
 #include "core/store/favouritescursor.h"
+#include "core/store/storefile.h"
+#include "core/store/storesql.h"
 
 #include <QFile>
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace tessaron {
 
@@ -15,6 +18,19 @@ sqlite3 *openFile(const QString &path, int flags, int *result)
     sqlite3 *db = nullptr;
     *result = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
     return db; // a failed open still leaves a handle to close
+}
+
+constexpr int kBusyStepMs = 10;
+
+// SQLite's question while another program holds the store: wait a step more,
+// up to the windows' wait, unless the caller's `stop` says to stop.
+int waitWhileBusy(void *stop, int tries)
+{
+    const auto *stopWaiting = static_cast<const std::function<bool()> *>(stop);
+    if ((stopWaiting && *stopWaiting && (*stopWaiting)()) || tries * kBusyStepMs >= kBusyTimeoutMs)
+        return 0;
+    ::usleep(kBusyStepMs * 1000);
+    return 1;
 }
 
 } // namespace
@@ -63,16 +79,19 @@ void StoreConnection::fail(int code) const
     throw StoreError(m_failureKind, StoreError::causeOfEngineCode(code), m_path, reason);
 }
 
-void StoreConnection::undoUnfinishedWrite(const QString &path, int (*wait)(void *, int),
-                                          void *waitArgument)
+void StoreConnection::waitForOtherCopies(const std::function<bool()> *stop)
+{
+    sqlite3_busy_handler(m_db.get(), waitWhileBusy,
+                         const_cast<void *>(static_cast<const void *>(stop)));
+}
+
+void StoreConnection::undoUnfinishedWrite(const QString &path, const std::function<bool()> *stop)
 {
     int opened = SQLITE_OK;
     sqlite3 *db = openFile(path, SQLITE_OPEN_READWRITE, &opened);
     if (opened == SQLITE_OK) {
-        if (wait)
-            sqlite3_busy_handler(db, wait, waitArgument);
-        else
-            sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        sqlite3_busy_handler(db, waitWhileBusy,
+                             const_cast<void *>(static_cast<const void *>(stop)));
         // Any read of the schema makes SQLite play the journal back.
         sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr);
     }

@@ -4,17 +4,15 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 struct sqlite3;
 
 namespace tessaron {
 
-// The query that finds the store's table, whatever its letter case, and the
-// failure when a database has none: every way of opening the store asks and
-// answers alike.
-inline constexpr char kFindStoreTable[] = "SELECT name FROM sqlite_master WHERE type = 'table' "
-                                          "AND name = 'AdrecaFig' COLLATE NOCASE";
+// The failure when a database has no store table: every way of opening the
+// store answers alike.
 [[nodiscard]] StoreError noTableError(const QString &path);
 
 // A connection to the store file through SQLite itself, for the exports and the
@@ -36,14 +34,16 @@ public:
     // Throws the engine's result `code` as this connection's failure.
     [[noreturn]] void fail(int code) const;
     void close() { m_db.reset(); }
+    // Waits for another copy of the program that holds the store, as long as
+    // the windows wait, or until `stop` (when given) says to stop waiting.
+    void waitForOtherCopies(const std::function<bool()> *stop = nullptr);
 
     // Has SQLite put the store back as it was before a write that did not end
     // (a program killed as it wrote, a disk that filled): only a connection
     // that may write can use the journal left behind, so a reader alone would
-    // fail. `wait` answers SQLite while another program holds the store; by
-    // default the windows' wait.
-    static void undoUnfinishedWrite(const QString &path, int (*wait)(void *, int) = nullptr,
-                                    void *waitArgument = nullptr);
+    // fail. It waits for another program as waitForOtherCopies() does.
+    static void undoUnfinishedWrite(const QString &path,
+                                    const std::function<bool()> *stop = nullptr);
 
 private:
     struct Close {

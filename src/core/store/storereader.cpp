@@ -2,6 +2,8 @@
 
 #include "core/store/favouritescursor.h"
 #include "core/store/storeerror.h"
+#include "core/store/storefile.h"
+#include "core/store/storesql.h"
 
 #include <QFile>
 
@@ -53,7 +55,7 @@ StoreReader::StoreReader(const QString &path)
            StoreError::Kind::CannotOpen)
 {
     // Another copy of the program may be writing: wait for it as the windows do.
-    sqlite3_busy_timeout(m_db.get(), kBusyTimeoutMs);
+    m_db.waitForOtherCopies();
     m_db.requireTable();
 }
 
@@ -62,9 +64,7 @@ StoreReader::~StoreReader() = default;
 void StoreReader::forEachRow(const RowVisitor &visit)
 {
     int result = SQLITE_OK;
-    Statement rows(m_db.get(),
-                   "SELECT nom, figura, Adreca FROM AdrecaFig ORDER BY nom, figura, Adreca",
-                   &result);
+    Statement rows(m_db.get(), kAllRowsInOrder, &result);
     if (result != SQLITE_OK)
         m_db.fail(result);
     while ((result = sqlite3_step(rows.get())) == SQLITE_ROW)

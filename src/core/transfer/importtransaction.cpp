@@ -2,28 +2,11 @@
 
 #include "core/store/favouritescursor.h"
 #include "core/store/storeerror.h"
+#include "core/store/storesql.h"
 
 #include <sqlite3.h>
-#include <unistd.h>
 
 namespace tessaron {
-
-namespace {
-
-constexpr int kBusyStepMs = 10;
-
-// Waits for another program that holds the store, as the windows do, unless the
-// user has asked the import to end.
-int waitWhileBusy(void *transaction, int tries)
-{
-    const auto &stop = static_cast<const ImportTransaction *>(transaction)->stopWaiting();
-    if ((stop && stop()) || tries * kBusyStepMs >= kBusyTimeoutMs)
-        return 0;
-    ::usleep(kBusyStepMs * 1000);
-    return 1;
-}
-
-} // namespace
 
 void ImportTransaction::Finish::operator()(sqlite3_stmt *statement) const
 {
@@ -34,7 +17,7 @@ ImportTransaction::ImportTransaction(const QString &path, std::function<bool()> 
     : m_db(path, StoreConnection::Access::ReadWrite, StoreError::Kind::Engine),
       m_stopWaiting(std::move(stopWaiting))
 {
-    sqlite3_busy_handler(m_db.get(), waitWhileBusy, this);
+    m_db.waitForOtherCopies(&m_stopWaiting);
     // SQLite opens a file it may not write for reading alone, without a word.
     if (sqlite3_db_readonly(m_db.get(), "main") == 1) {
         throw StoreError(StoreError::Kind::Engine, StoreError::Cause::ReadOnly, m_db.path(),
@@ -42,9 +25,8 @@ ImportTransaction::ImportTransaction(const QString &path, std::function<bool()> 
     }
     m_db.requireTable();
     sqlite3_stmt *insert = nullptr;
-    const int prepared = sqlite3_prepare_v2(
-        m_db.get(), "INSERT OR IGNORE INTO AdrecaFig (Adreca, nom, figura) VALUES (?, ?, ?)", -1,
-        &insert, nullptr);
+    const int prepared =
+        sqlite3_prepare_v2(m_db.get(), kInsertRowUnlessStored, -1, &insert, nullptr);
     m_insert.reset(insert);
     if (prepared != SQLITE_OK)
         m_db.fail(prepared);
@@ -63,7 +45,7 @@ ImportTransaction::~ImportTransaction()
     // that the store is as it was once the program ends, for readers that may not
     // write (the exports) as well.
     m_db.close();
-    StoreConnection::undoUnfinishedWrite(m_db.path(), waitWhileBusy, this);
+    StoreConnection::undoUnfinishedWrite(m_db.path(), &m_stopWaiting);
 }
 
 void ImportTransaction::exec(const char *sql)

@@ -32,7 +32,6 @@ public:
     [[nodiscard]] bool add(std::string_view address, std::string_view name,
                            std::string_view family);
     void commit();
-    [[nodiscard]] const std::function<bool()> &stopWaiting() const { return m_stopWaiting; }
 
 private:
     void exec(const char *sql);

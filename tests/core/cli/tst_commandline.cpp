@@ -1,6 +1,7 @@
 #include "core/cli/commandline.h"
 #include "core/cli/runcommand.h"
 #include "core/coding/modtessaron.h"
+#include "core/store/emptystore.h"
 #include "core/store/favouritescursor.h"
 #include "core/text/printable.h"
 

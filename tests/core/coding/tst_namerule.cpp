@@ -10,6 +10,7 @@
 #include "core/coding/figurecoding.h"
 #include "core/coding/namecheck.h"
 #include "core/models/nameentry.h"
+#include "core/store/emptystore.h"
 #include "core/store/favouriterow.h"
 #include "core/store/favouritescursor.h"
 #include "core/store/favouritesstore.h"

@@ -1,5 +1,6 @@
 #include "core/coding/modtessaron.h"
 #include "core/models/favouritesmodel.h"
+#include "core/store/emptystore.h"
 #include "core/store/favouritescursor.h"
 #include "support/datafolders.h"
 #include "support/fakedesktop.h"

@@ -1,5 +1,6 @@
 #include "core/coding/modtessaron.h"
 #include "core/models/mainmodel.h"
+#include "core/store/emptystore.h"
 #include "core/store/favouritescursor.h"
 #include "support/datafolders.h"
 #include "support/fakedesktop.h"
@@ -20,7 +21,7 @@ namespace {
 struct Fixture {
     PrivateDataFolders dataFolders;
     QTemporaryDir programDir;
-    bool storeMade = createEmptyStore(programDir.filePath("TESSARON.MDB"));
+    bool storeMade = createEmptyStore(programDir.filePath("TESSARON.MDB")).has_value();
     ModTessaron state;
     FakeDesktop desktop;
     FakeNavigator navigator;

@@ -2,6 +2,7 @@
 #include "core/models/favouritesmodel.h"
 #include "core/models/mainmodel.h"
 #include "core/models/nameentry.h"
+#include "core/store/emptystore.h"
 #include "core/store/favouritescursor.h"
 #include "support/datafolders.h"
 #include "support/fakedesktop.h"

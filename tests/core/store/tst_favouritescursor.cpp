@@ -1,3 +1,4 @@
+#include "core/store/emptystore.h"
 #include "core/store/favouriterow.h"
 #include "core/store/favouritescursor.h"
 #include "core/texts/problemtexts.h"

@@ -1,4 +1,5 @@
 #include "core/coding/modtessaron.h"
+#include "core/store/emptystore.h"
 #include "core/store/favouritescursor.h"
 #include "core/store/favouritesstore.h"
 #include "core/transfer/favouritesexport.h"

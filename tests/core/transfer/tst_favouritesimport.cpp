@@ -1,5 +1,6 @@
 #include "core/cli/transferwords.h"
 #include "core/coding/modtessaron.h"
+#include "core/store/emptystore.h"
 #include "core/store/favouritescursor.h"
 #include "core/store/favouritesstore.h"
 #include "core/transfer/favouritesexport.h"

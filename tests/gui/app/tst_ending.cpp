@@ -1,3 +1,4 @@
+#include "core/store/emptystore.h"
 #include "core/store/favouritescursor.h"
 #include "gui/app/application.h"
 #include "gui/systemdesktop.h"

@@ -1,6 +1,7 @@
 // Qt's own words (standard buttons, the save dialog and its question) in the
 // language of the twin that opens the box, read back through the accessibility
 // interfaces a screen reader's bridge reads, with both twins open at once.
+#include "core/store/emptystore.h"
 #include "core/store/favouritescursor.h"
 #include "gui/app/application.h"
 #include "gui/layout/fonts.h"

@@ -1,4 +1,5 @@
 #include "core/models/mainmodel.h"
+#include "core/store/emptystore.h"
 #include "gui/main/mainwindow.h"
 #include "support/apphelper.h"
 #include "support/messagetexts.h"

@@ -1,3 +1,4 @@
+#include "core/store/emptystore.h"
 // Printing through a real CUPS scheduler: with_private_cups.sh starts one with a
 // cups-pdf default queue and runs this test; the pages come back as PDF files.
 #include "gui/layout/fonts.h"

@@ -1,0 +1,49 @@
+#pragma once
+
+// Every statement the program runs on the store, each written once: the
+// windows' cursor through Qt, and the exports and the import through SQLite
+// itself, must agree on the table, its order and its rows.
+
+// The pieces the statements share; only this file uses them.
+#define TESSARON_SQL_ROWS "SELECT nom, figura, Adreca FROM AdrecaFig "
+#define TESSARON_SQL_ORDER "nom, figura, Adreca"
+#define TESSARON_SQL_INTO " INTO AdrecaFig (Adreca, nom, figura) VALUES (?, ?, ?)"
+
+namespace tessaron {
+
+// How long any way of opening the store waits for another copy of the program
+// that holds it.
+inline constexpr int kBusyTimeoutMs = 5000;
+
+// The rows' three columns, for a statement to go on with WHERE or ORDER BY.
+inline constexpr char kSelectRows[] = TESSARON_SQL_ROWS;
+// The store's order (name, family, address), which the index serves.
+inline constexpr char kStoreOrder[] = " ORDER BY " TESSARON_SQL_ORDER;
+inline constexpr char kAllRowsInOrder[] = TESSARON_SQL_ROWS " ORDER BY " TESSARON_SQL_ORDER;
+// The key of a row in the store's order, compared as one.
+inline constexpr char kOrderKey[] = "(" TESSARON_SQL_ORDER ")";
+
+inline constexpr char kInsertRow[] = "INSERT" TESSARON_SQL_INTO;
+// An import passes over an address the store holds already.
+inline constexpr char kInsertRowUnlessStored[] = "INSERT OR IGNORE" TESSARON_SQL_INTO;
+inline constexpr char kDeleteRow[] = "DELETE FROM AdrecaFig WHERE Adreca = ?";
+
+// The table and its index, for the empty store the build installs. nom compares
+// without regard to letter case, so the index serves a search by name as well
+// as the order.
+inline constexpr char kCreateTable[] =
+    "CREATE TABLE AdrecaFig (Adreca VARCHAR(100) NOT NULL UNIQUE, "
+    "nom VARCHAR(40) NOT NULL COLLATE NOCASE, figura VARCHAR(1) NOT NULL)";
+inline constexpr char kCreateIndex[] =
+    "CREATE INDEX AdrecaFig_order ON AdrecaFig (" TESSARON_SQL_ORDER ")";
+
+// The query that finds the store's table, whatever its letter case: every way
+// of opening the store asks alike.
+inline constexpr char kFindStoreTable[] = "SELECT name FROM sqlite_master WHERE type = 'table' "
+                                          "AND name = 'AdrecaFig' COLLATE NOCASE";
+
+} // namespace tessaron
+
+#undef TESSARON_SQL_ROWS
+#undef TESSARON_SQL_ORDER
+#undef TESSARON_SQL_INTO
