@@ -1,5 +1,6 @@
 // The command line on any argument list: no crash, and whatever it echoes of a
 // refused name is safe to show on a terminal.
+#include "core/cli/codelines.h"
 #include "core/cli/commandline.h"
 #include "core/text/printable.h"
 #include "require.h"
@@ -42,9 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (request.action == CommandLineRequest::Action::Refused)
         requireShowable(request.message.split(u'\n').value(0));
     for (const QString &name : request.names) {
-        const QString reason = refusalReason(name);
-        if (!reason.isEmpty()) {
-            requireShowable(refusalLine(name, reason));
+        if (const std::optional<QString> reason = refusalReason(name)) {
+            requireShowable(refusalLine(name, *reason));
             require(printable(name).size() <= kEchoLimit * 10 + 3);
         }
     }

@@ -1,4 +1,4 @@
-#include "core/coding/browser.h"
+#include "core/browser/browser.h"
 #include "gui/layout/icons.h"
 #include "gui/systemdesktop.h"
 

@@ -1,5 +1,6 @@
 #include "core/cli/codestream.h"
 
+#include "core/cli/codelines.h"
 #include "core/cli/commandline.h"
 #include "core/cli/failedoutput.h"
 #include "core/coding/namecheck.h"
@@ -42,10 +43,10 @@ public:
             return;
         }
         const QString name = decodeBytes(QByteArrayView(line.data(), qsizetype(line.size())));
-        const QString reason =
+        const std::optional<QString> reason =
             overlong ? QStringLiteral("the line is longer than %1 bytes").arg(kMaxNameLineBytes)
                      : refusalReason(name);
-        if (reason.isEmpty()) {
+        if (!reason) {
             appendCodeLines(m_pending, name);
             return;
         }
@@ -53,7 +54,7 @@ public:
         flush(); // the refusal follows the names before it
         m_errors << QStringLiteral("tessaron: line %1: %2\n")
                         .arg(m_number)
-                        .arg(refusalLine(name, reason));
+                        .arg(refusalLine(name, *reason));
         m_errors.flush();
     }
 

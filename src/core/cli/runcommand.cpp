@@ -1,5 +1,6 @@
 #include "core/cli/runcommand.h"
 
+#include "core/cli/codelines.h"
 #include "core/cli/codestream.h"
 #include "core/cli/commandline.h"
 #include "core/cli/failedoutput.h"

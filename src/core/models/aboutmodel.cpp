@@ -1,9 +1,9 @@
 #include "core/models/aboutmodel.h"
 
-#include "core/coding/browser.h"
+#include "core/browser/browser.h"
+#include "core/browser/launch.h"
 #include "core/coding/modtessaron.h"
 #include "core/desktop.h"
-#include "core/launch.h"
 #include "core/texts/abouttexts.h"
 
 namespace tessaron {

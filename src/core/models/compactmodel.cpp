@@ -1,9 +1,9 @@
 #include "core/models/compactmodel.h"
 
+#include "core/browser/launch.h"
 #include "core/coding/modtessaron.h"
 #include "core/coding/namecheck.h"
 #include "core/desktop.h"
-#include "core/launch.h"
 #include "core/models/navigator.h"
 
 namespace tessaron {

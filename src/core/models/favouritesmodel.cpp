@@ -7,6 +7,7 @@
 #include "core/models/storeopening.h"
 #include "core/store/favouriterow.h"
 #include "core/text/printable.h"
+#include "core/texts/accessibletexts.h"
 #include "core/texts/problemtexts.h"
 
 #include <QPointer>
@@ -42,6 +43,29 @@ FavouritesModel::FavouritesModel(Lang lang, const AppContext &context, QObject *
         connect(list, &FamilyListModel::storeFailed, this, [this] { setMode(Mode::NoEntries); });
         m_lists[indexOf(family)] = list;
     }
+}
+
+QString FavouritesModel::spokenShownNames() const
+{
+    const AccessibleTexts &accessible = accessibleTexts(m_lang);
+    QStringList names;
+    QList<QStringList> families;
+    for (Family family : kFamilies) {
+        if (m_labels[indexOf(family)] == kNoNameCaption)
+            continue;
+        const QString name = label(family); // as the label shows it
+        const qsizetype at = names.indexOf(name);
+        if (at < 0) {
+            names << name;
+            families << QStringList{accessible.family(family)};
+        } else {
+            families[at] << accessible.family(family);
+        }
+    }
+    QStringList said;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        said << accessible.shownIn.arg(names[i], families[i].join(accessible.listSeparator));
+    return said.join(accessible.groupSeparator);
 }
 
 QString FavouritesModel::label(Family family) const

@@ -37,6 +37,9 @@ public:
     [[nodiscard]] FamilyListModel *list(Family family) const;
     // Whether name label n shows a row this program could not have written.
     [[nodiscard]] bool labelDamaged(Family family) const;
+    // What a screen reader is told the name labels show: each name once, with
+    // the families it is shown in; empty when they show none.
+    [[nodiscard]] QString spokenShownNames() const;
     [[nodiscard]] QString helpFilePath() const;
 
     // The rest of the window's load: the program's directory becomes the current

@@ -1,8 +1,8 @@
 #include "core/models/mainmodel.h"
 
+#include "core/browser/launch.h"
 #include "core/coding/modtessaron.h"
 #include "core/desktop.h"
-#include "core/launch.h"
 #include "core/locations/filelocations.h"
 #include "core/models/storeopening.h"
 #include "core/store/savefavourite.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/launch.h"
+#include "core/browser/launch.h"
 #include "core/texts/lang.h"
 
 #include <QString>

@@ -219,8 +219,9 @@ void FavouritesWindow::connectSignals()
     // a search that finds nothing says so in its message.
     connect(m_searchButton, &QPushButton::clicked, m_model, [this] {
         m_model->search(m_searchBox->text());
-        if (m_model->mode() == FavouritesModel::Mode::Name && !spokenShownNames().isEmpty())
-            Announcer::of(this)->announce(spokenShownNames());
+        if (m_model->mode() == FavouritesModel::Mode::Name &&
+            !m_model->spokenShownNames().isEmpty())
+            Announcer::of(this)->announce(m_model->spokenShownNames());
     });
     // Return in the box searches, as the button beside it does.
     connect(m_searchBox, &QLineEdit::returnPressed, m_searchButton, &QPushButton::click);
@@ -229,7 +230,7 @@ void FavouritesWindow::connectSignals()
         return [this, direction] {
             m_model->step(direction);
             if (m_model->mode() == FavouritesModel::Mode::Name)
-                Announcer::of(this)->announce(spokenShownNames());
+                Announcer::of(this)->announce(m_model->spokenShownNames());
         };
     };
     connect(m_previous, &QPushButton::clicked, m_model, step(FavouritesModel::Step::Previous));
@@ -301,30 +302,6 @@ void FavouritesWindow::showMode(FavouritesModel::Mode mode)
     // The big text that takes the panel's place is said wherever the focus is.
     if (mode == Mode::NoEntries)
         Announcer::of(this)->announce(m_model->texts().noEntries);
-}
-
-QString FavouritesWindow::spokenShownNames() const
-{
-    const AccessibleTexts &accessible = accessibleTexts(m_lang);
-    // Each name shown, once, with the families it is shown in.
-    QStringList names;
-    QList<QStringList> families;
-    for (Family family : kFamilies) {
-        const ClickableLabel *label = m_nameLabels[static_cast<std::size_t>(family)];
-        if (label->holdsNoName())
-            continue;
-        const qsizetype at = names.indexOf(label->text());
-        if (at < 0) {
-            names << label->text();
-            families << QStringList{accessible.family(family)};
-        } else {
-            families[at] << accessible.family(family);
-        }
-    }
-    QStringList said;
-    for (qsizetype i = 0; i < names.size(); ++i)
-        said << accessible.shownIn.arg(names[i], families[i].join(accessible.listSeparator));
-    return said.join(accessible.groupSeparator);
 }
 
 void FavouritesWindow::showLabels()

@@ -2,6 +2,7 @@
 // window's name entry, `--codes NAME`, `--codes -` (its byte path and its text
 // path), and the rule a stored row must follow. A place that held a looser copy of
 // the rule (a leading hyphen let through, a capital stored) fails here.
+#include "core/cli/codelines.h"
 #include "core/cli/codestream.h"
 #include "core/cli/commandline.h"
 #include "core/cli/runcommand.h"

@@ -1,4 +1,4 @@
-#include "core/launch.h"
+#include "core/browser/launch.h"
 
 #include "core/coding/modtessaron.h"
 #include "core/desktop.h"
