@@ -32,8 +32,17 @@ enum class Cause {
     LineTooLong,   // the line or record at `line` is longer than `limit` bytes
     QuoteUnclosed, // the quoted field begun on `line` is never closed
     TagTooLong,    // the tag begun on `line` is longer than `limit` bytes
+    // A settings file.
+    IsFolder,         // a folder stands where the file should
+    NotRegular,       // something else than a file (a device, a pipe)
+    TooLarge,         // more than `limit` bytes, more than such a file holds
+    Utf16WithoutMark, // UTF-16 without the byte-order mark that says so
+    WouldBreakLines,  // a section, key or value that would change the file's lines
+    Latin1CannotHold, // a Latin-1 file, which cannot hold the new line
+    FolderNotMade,    // the folder `detail` that would hold it cannot be made
     // A file written.
     CannotWrite, // the system's words in `detail`
+    SystemWords, // only the system's words, in `detail`
     // Work broken off before it was done, by the user or by the system.
     Stopped,
 };

@@ -10,6 +10,7 @@
 #include "core/settings/startup.h"
 #include "core/store/favouritesstore.h"
 #include "core/text/printable.h"
+#include "core/texts/problemtexts.h"
 #include "core/transfer/outputsink.h"
 
 namespace tessaron {
@@ -27,11 +28,11 @@ int setLanguage(const CommandLineRequest &request, OutputSink &err)
 {
     const QString path = settingsFilePath();
     const Lang lang = request.language == u"english" ? Lang::English : Lang::Spanish;
-    QString why;
-    if (writeStartLanguage(lang, path, &why))
+    const Expected<void> written = writeStartLanguage(lang, path);
+    if (written)
         return 0;
     err << QStringLiteral("tessaron: cannot write the settings file %1: %2\n")
-               .arg(printable(path, kPathEchoLimit), why);
+               .arg(printable(path, kPathEchoLimit), causeText(Lang::English, written.error()));
     return 1;
 }
 

@@ -56,11 +56,17 @@ bool unsafe(const QString &text)
 
 } // namespace
 
-QString LlegirIni(const QString &section, const QString &key, const QString &file, QString *why)
+QString LlegirIni(const QString &section, const QString &key, const QString &file)
 {
-    const std::optional<ProfileText> text = ProfileText::read(file, why);
+    const Expected<QString> value = readIniValue(section, key, file);
+    return value ? *value : QString();
+}
+
+Expected<QString> readIniValue(const QString &section, const QString &key, const QString &file)
+{
+    const Expected<ProfileText> text = ProfileText::read(file);
     if (!text)
-        return {};
+        return text.error();
     bool inSection = false;
     for (qsizetype i = 0; i < text->size(); ++i) {
         const IniLine parsed = parseLine(text->line(i));
@@ -73,16 +79,14 @@ QString LlegirIni(const QString &section, const QString &key, const QString &fil
             return parsed.value;
         }
     }
-    return {};
+    return QString();
 }
 
-bool EscriureIni(const QString &section, const QString &key, const QString &value,
-                 const QString &file, QString *why)
+Expected<void> EscriureIni(const QString &section, const QString &key, const QString &value,
+                           const QString &file)
 {
-    const auto fail = [why](const QString &reason) {
-        if (why)
-            *why = reason;
-        return false;
+    const auto fail = [&file](Cause cause, const QString &detail = {}) {
+        return Problem{.cause = cause, .path = file, .detail = detail};
     };
     const QString sectionName = section.trimmed();
     const QString keyName = key.trimmed();
@@ -90,22 +94,21 @@ bool EscriureIni(const QString &section, const QString &key, const QString &valu
     if (sectionName.isEmpty() || keyName.isEmpty() || unsafe(sectionName) || unsafe(keyName) ||
         unsafe(value) || sectionName.contains(u']') || keyName.contains(u'=') ||
         keyName.startsWith(u'[') || keyName.startsWith(u';'))
-        return fail(QStringLiteral("the section, key or value would change the file's lines"));
+        return fail(Cause::WouldBreakLines);
 
     ProfileText text;
     const QFileInfo info(file);
     if (info.exists() || info.isSymLink()) {
-        QString reason;
-        std::optional<ProfileText> existing = ProfileText::read(file, &reason);
+        Expected<ProfileText> existing = ProfileText::read(file);
         if (!existing)
-            return fail(reason); // never overwrite what could not be read
+            return existing.error(); // never overwrite what could not be read
         text = std::move(*existing);
     }
 
     const QString newLine = keyName + u'=' + value;
     const QString sectionLine = u'[' + sectionName + u']';
     if (!text.canHold(newLine) || !text.canHold(sectionLine))
-        return fail(QStringLiteral("the file is in Latin-1, which cannot hold the new line"));
+        return fail(Cause::Latin1CannotHold);
     qsizetype sectionAt = -1;
     qsizetype lastOfSection = -1;
     qsizetype keyAt = -1;
@@ -139,18 +142,18 @@ bool EscriureIni(const QString &section, const QString &key, const QString &valu
 
     const QString folder = info.absolutePath();
     if (!QDir().mkpath(folder))
-        return fail(QStringLiteral("its folder %1 cannot be made").arg(folder));
+        return fail(Cause::FolderNotMade, folder);
     // A settings file that is a link to another (kept with the user's other
     // settings, say) stays a link: the file at the end of its links, which was
     // read above, is the one rewritten.
     const QString target = info.isSymLink() ? info.canonicalFilePath() : file;
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))
-        return fail(out.errorString());
+        return fail(Cause::SystemWords, out.errorString());
     out.write(text.bytes());
     if (!out.commit())
-        return fail(out.errorString());
-    return true;
+        return fail(Cause::SystemWords, out.errorString());
+    return {};
 }
 
 QString settingsFilePath()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/problem.h"
+
 #include <QString>
 
 namespace tessaron {
@@ -11,16 +13,17 @@ namespace tessaron {
 
 // One value; the empty text when the file, section or key is missing, or the
 // file cannot be read.
-// `why`, when given, says why the file could not be read.
-[[nodiscard]] QString LlegirIni(const QString &section, const QString &key, const QString &file,
-                                QString *why = nullptr);
+[[nodiscard]] QString LlegirIni(const QString &section, const QString &key, const QString &file);
+// The same, but a file that cannot be read is a problem, not an empty value.
+[[nodiscard]] Expected<QString> readIniValue(const QString &section, const QString &key,
+                                             const QString &file);
 
 // Writes one value, creating the file, section or key as needed and keeping every
 // other line byte for byte as it was, in the file's own encoding. The file is
 // replaced atomically: a crash while writing leaves the old file or the new one.
-// False on failure, with the reason in `why`.
-[[nodiscard]] bool EscriureIni(const QString &section, const QString &key, const QString &value,
-                               const QString &file, QString *why = nullptr);
+// Nothing is written on failure.
+[[nodiscard]] Expected<void> EscriureIni(const QString &section, const QString &key,
+                                         const QString &value, const QString &file);
 
 // "tessaron.ini" in the user's configuration directory ($XDG_CONFIG_HOME, by
 // default ~/.config).

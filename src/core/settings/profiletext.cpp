@@ -45,37 +45,32 @@ bool isValidUtf8(const QByteArray &bytes)
 
 } // namespace
 
-std::optional<ProfileText> ProfileText::read(const QString &path, QString *why)
+Expected<ProfileText> ProfileText::read(const QString &path)
 {
-    const auto fail = [why](const QString &reason) {
-        if (why)
-            *why = reason;
-        return std::nullopt;
+    const auto fail = [&path](Cause cause, const QString &detail = {}) {
+        return Problem{.cause = cause, .path = path, .detail = detail, .limit = kMaxFileSize};
     };
     const QFileInfo info(path);
     if (info.isDir())
-        return fail(QStringLiteral("it is a directory"));
+        return fail(Cause::IsFolder);
     if (!info.exists() && info.isSymLink()) {
         struct stat followed {};
         if (::stat(QFile::encodeName(path).constData(), &followed) != 0 && errno == ELOOP)
-            return fail(QStringLiteral("it is a link that leads back to itself"));
-        return fail(
-            QStringLiteral("it is a link to %1, which does not exist").arg(info.symLinkTarget()));
+            return fail(Cause::LinkLoop);
+        return fail(Cause::BrokenLink, info.symLinkTarget());
     }
     if (!info.exists())
-        return fail(QStringLiteral("it does not exist"));
+        return fail(Cause::Missing);
     if (!info.isFile())
-        return fail(QStringLiteral("it is not a regular file"));
+        return fail(Cause::NotRegular);
     if (info.size() > kMaxFileSize)
-        return fail(QStringLiteral("it is larger than %1 bytes, more than a settings file holds")
-                        .arg(kMaxFileSize));
+        return fail(Cause::TooLarge);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(file.errorString());
+        return fail(Cause::SystemWords, file.errorString());
     QByteArray bytes = file.read(kMaxFileSize + 1);
     if (bytes.size() > kMaxFileSize)
-        return fail(QStringLiteral("it is larger than %1 bytes, more than a settings file holds")
-                        .arg(kMaxFileSize));
+        return fail(Cause::TooLarge);
 
     ProfileText text;
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
@@ -89,8 +84,7 @@ std::optional<ProfileText> ProfileText::read(const QString &path, QString *why)
     } else if (looksLikeUtf16(bytes)) {
         // Read as bytes, its lines would never match, and a line added to it would
         // be of another encoding than the rest.
-        return fail(QStringLiteral("it looks like UTF-16 without a byte-order mark, which is "
-                                   "not read (a UTF-16 file begins with one)"));
+        return fail(Cause::Utf16WithoutMark);
     } else {
         if (bytes.startsWith("\xEF\xBB\xBF")) {
             text.m_byteOrderMark = bytes.left(3);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/problem.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -18,9 +20,8 @@ public:
     // A file that does not exist yet: UTF-8, lines ending with a line feed.
     ProfileText() = default;
 
-    // The file's lines; nothing when it cannot be read as a profile file, with
-    // the reason in `why`.
-    [[nodiscard]] static std::optional<ProfileText> read(const QString &path, QString *why);
+    // The file's lines, or why it cannot be read as a profile file.
+    [[nodiscard]] static Expected<ProfileText> read(const QString &path);
 
     [[nodiscard]] qsizetype size() const { return m_lines.size(); }
     // Line `index` as text, without its line end.

@@ -14,22 +14,28 @@ const QString kKey = QStringLiteral("Inici");
 
 } // namespace
 
-Lang startLanguage(const QString &settingsFile, QString *problem)
+StartLanguage readStartLanguage(const QString &settingsFile)
 {
-    QString why;
-    const QString value = LlegirIni(kSection, kKey, settingsFile, &why);
-    if (problem) {
+    const Expected<QString> value = readIniValue(kSection, kKey, settingsFile);
+    if (!value) {
         const QFileInfo entry(settingsFile);
-        *problem = entry.exists() || entry.isSymLink() ? why : QString();
+        if (!entry.exists() && !entry.isSymLink())
+            return {};
+        return {.problem = value.error()};
     }
-    return value == u"Angles" ? Lang::English : Lang::Spanish;
+    return {.lang = *value == u"Angles" ? Lang::English : Lang::Spanish};
 }
 
-bool writeStartLanguage(Lang lang, const QString &settingsFile, QString *why)
+Lang startLanguage(const QString &settingsFile)
+{
+    return readStartLanguage(settingsFile).lang;
+}
+
+Expected<void> writeStartLanguage(Lang lang, const QString &settingsFile)
 {
     const QString value =
         lang == Lang::English ? QStringLiteral("Angles") : QStringLiteral("Espanyol");
-    return EscriureIni(kSection, kKey, value, settingsFile, why);
+    return EscriureIni(kSection, kKey, value, settingsFile);
 }
 
 } // namespace tessaron

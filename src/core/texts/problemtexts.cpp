@@ -17,7 +17,7 @@ struct CauseText {
 };
 
 // %1 in a text stands for the system's own words, %2 for a line, %3 for a limit.
-constexpr std::array<CauseText, 19> kCauses{{
+constexpr std::array<CauseText, 27> kCauses{{
     {Cause::Missing, "el archivo no existe", "the file does not exist"},
     {Cause::NotAFile, "no es un archivo", "it is not a file"},
     {Cause::NotADatabase, "no es una base de datos", "it is not a database"},
@@ -43,7 +43,22 @@ constexpr std::array<CauseText, 19> kCauses{{
      "the quoted field begun on line %2 is never closed"},
     {Cause::TagTooLong, "la etiqueta que empieza en la línea %2 tiene más de %3 bytes",
      "the tag begun on line %2 is longer than %3 bytes"},
+    {Cause::IsFolder, "es una carpeta", "it is a directory"},
+    {Cause::NotRegular, "no es un archivo normal", "it is not a regular file"},
+    {Cause::TooLarge, "tiene más de %3 bytes, más de lo que contiene un archivo de configuración",
+     "it is larger than %3 bytes, more than a settings file holds"},
+    {Cause::Utf16WithoutMark,
+     "parece UTF-16 sin marca de orden de bytes, que no se lee (un archivo UTF-16 empieza con "
+     "una)",
+     "it looks like UTF-16 without a byte-order mark, which is not read (a UTF-16 file begins "
+     "with one)"},
+    {Cause::WouldBreakLines, "la sección, la clave o el valor cambiarían las líneas del archivo",
+     "the section, key or value would change the file's lines"},
+    {Cause::Latin1CannotHold, "el archivo está en Latin-1, que no puede contener la línea nueva",
+     "the file is in Latin-1, which cannot hold the new line"},
+    {Cause::FolderNotMade, "no se puede crear su carpeta %1", "its folder %1 cannot be made"},
     {Cause::CannotWrite, "no se puede escribir: %1", "it cannot be written: %1"},
+    {Cause::SystemWords, "%1", "%1"},
     {Cause::Stopped, "se ha interrumpido", "it was stopped"},
 }};
 

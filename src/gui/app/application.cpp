@@ -2,6 +2,7 @@
 
 #include "core/settings/startup.h"
 #include "core/text/printable.h"
+#include "core/texts/problemtexts.h"
 #include "gui/about/aboutwindow.h"
 #include "gui/accessibility/accessibility.h"
 #include "gui/app/terminationwatcher.h"
@@ -58,14 +59,15 @@ void Application::start(const QString &settingsFile)
 {
     // The About window is the start-up screen; it finds the browser and leads on
     // to the main window of the same language.
-    QString problem;
-    const Lang lang = startLanguage(settingsFile, &problem);
+    const StartLanguage start = readStartLanguage(settingsFile);
+    const Lang lang = start.lang;
     // A settings file that stands there but cannot be read is said, not passed
     // over: the language it holds would otherwise be lost without a word.
-    if (!problem.isEmpty()) {
+    if (start.problem) {
         const QString said = QStringLiteral("tessaron: the settings file %1 cannot be read: %2; "
                                             "starting in Spanish\n")
-                                 .arg(printable(settingsFile, kPathEchoLimit), problem);
+                                 .arg(printable(settingsFile, kPathEchoLimit),
+                                      causeText(Lang::English, *start.problem));
         std::fputs(said.toLocal8Bit().constData(), stderr);
     }
     m_registry.show(WindowKind::About, lang);

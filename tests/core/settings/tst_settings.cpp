@@ -1,6 +1,7 @@
 #include "core/locations/filelocations.h"
 #include "core/settings/ini.h"
 #include "core/settings/startup.h"
+#include "core/texts/problemtexts.h"
 #include "support/datafolders.h"
 
 #include <QProcess>
@@ -156,16 +157,17 @@ void TestSettings::readerAndWriterRefuseAFileInTheSameWords()
         QVERIFY(writeFile(path, QByteArray("\0[\0I\0d\0i\0o\0m\0a\0]\0\n", 18)));
     const QByteArray before = readFile(path);
 
-    QString problem;
-    QCOMPARE(tessaron::startLanguage(path, &problem), Lang::Spanish);
+    const StartLanguage start = readStartLanguage(path);
+    QCOMPARE(start.lang, Lang::Spanish);
+    const QString problem = start.problem ? causeText(Lang::English, *start.problem) : QString();
     QVERIFY2(reason.isEmpty() ? problem.isEmpty() : problem.startsWith(reason),
              qPrintable(problem));
-    QString why;
-    QCOMPARE(EscriureIni("Idioma", "Inici", "Angles", path, &why), reason.isEmpty());
+    const Expected<void> written = EscriureIni("Idioma", "Inici", "Angles", path);
+    QCOMPARE(written.has_value(), reason.isEmpty());
     if (reason.isEmpty()) {
         QCOMPARE(tessaron::startLanguage(path), Lang::English);
     } else {
-        QCOMPARE(why, problem);
+        QCOMPARE(causeText(Lang::English, written.error()), problem);
         QCOMPARE(readFile(path), before);
     }
 }
@@ -237,8 +239,8 @@ void TestSettings::whatIsWrittenIsReadBack()
     const QString path = dir.filePath("tessaron.ini");
     QVERIFY(writeFile(path, contents));
     for (const Lang lang : {Lang::English, Lang::Spanish, Lang::English}) {
-        QString why;
-        QVERIFY2(writeStartLanguage(lang, path, &why), qPrintable(why));
+        const Expected<void> written = writeStartLanguage(lang, path);
+        QVERIFY2(written, qPrintable(written ? QString() : written.error().detail));
         QCOMPARE(tessaron::startLanguage(path), lang);
     }
     // Only the one line was written: every other line of the file is still there.
@@ -372,9 +374,10 @@ void TestSettings::writeKeepsRandomBytes()
     QCOMPARE(LlegirIni("Idioma", "Inici", path), QStringLiteral("Angles"));
 
     // A character Latin-1 cannot hold is refused rather than written in another encoding.
-    QString why;
-    QVERIFY(!EscriureIni("Idioma", "Otra", "\u0107", path, &why));
-    QVERIFY(why.contains("Latin-1"));
+    const Expected<void> written = EscriureIni("Idioma", "Otra", "\u0107", path);
+    QVERIFY(!written);
+    QCOMPARE(written.error().cause, Cause::Latin1CannotHold);
+    QVERIFY(causeText(Lang::English, written.error()).contains("Latin-1"));
     QCOMPARE(readFile(path), after);
 }
 
