@@ -1,6 +1,7 @@
 #include "core/models/familylistmodel.h"
 
 #include "core/store/favouriterow.h"
+#include "core/store/storeattempt.h"
 #include "core/text/printable.h"
 
 namespace tessaron {
@@ -73,15 +74,13 @@ void FamilyListModel::fetchMore(const QModelIndex &parent)
 
 bool FamilyListModel::append(const std::function<QList<StoredRow>()> &read)
 {
-    QList<StoredRow> rows;
-    try {
-        rows = read();
-    } catch (const StoreError &) {
+    const Expected<QList<StoredRow>> rows = attempt(read);
+    if (!rows) {
         m_complete = true;
         Q_EMIT storeFailed();
         return false;
     }
-    appendRows(rows, rows.size() < kPageSize);
+    appendRows(*rows, rows->size() < kPageSize);
     return true;
 }
 
@@ -111,17 +110,16 @@ QModelIndexList FamilyListModel::match(const QModelIndex &start, int role, const
     const QString prefix = value.toString();
     const Qt::CaseSensitivity sense =
         flags.testFlag(Qt::MatchCaseSensitive) ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    std::optional<StoredRow> match;
-    try {
-        match = m_cursor->firstOfFamilyFrom(m_letter, m_last, prefix);
-    } catch (const StoreError &) {
+    const Expected<std::optional<StoredRow>> match =
+        attempt([this, &prefix] { return m_cursor->firstOfFamilyFrom(m_letter, m_last, prefix); });
+    if (!match) {
         self->m_complete = true;
         Q_EMIT self->storeFailed();
         return found;
     }
-    if (!match || !match->nom.startsWith(prefix, sense))
+    if (!*match || !(*match)->nom.startsWith(prefix, sense))
         return found;
-    const StoredRow last = *match;
+    const StoredRow last = **match;
     if (!self->append([self, &last] {
             return self->m_cursor->rowsOfFamilyThrough(self->m_letter, self->m_last, last);
         }))

@@ -6,6 +6,7 @@
 #include "core/locations/filelocations.h"
 #include "core/models/storeopening.h"
 #include "core/store/favouriterow.h"
+#include "core/store/storeattempt.h"
 #include "core/text/printable.h"
 #include "core/texts/accessibletexts.h"
 #include "core/texts/problemtexts.h"
@@ -98,13 +99,12 @@ void FavouritesModel::load()
 
 void FavouritesModel::onStore(const std::function<bool()> &step)
 {
-    try {
+    const Expected<bool> stepped = attempt([this, &step] {
         m_store.ensureOpen(m_cursor);
-        if (!step())
-            setMode(Mode::NoEntries);
-    } catch (const StoreError &) {
+        return step();
+    });
+    if (!stepped || !*stepped)
         setMode(Mode::NoEntries);
-    }
 }
 
 void FavouritesModel::setMode(Mode mode)

@@ -28,7 +28,16 @@ StoreError FavouritesStore::explained(const StoreError &error) const
 
 Problem FavouritesStore::problem(const StoreError &error) const
 {
-    Problem problem = explained(error).problem();
+    return problem(error.problem());
+}
+
+Problem FavouritesStore::problem(Problem problem) const
+{
+    // "Does not exist" would hide why: the store could not be made.
+    if (problem.cause == Cause::Missing && !m_location.makeProblem.isEmpty()) {
+        problem.cause = Cause::NotMade;
+        problem.detail = m_location.makeProblem;
+    }
     problem.missingTemplate = m_location.missingTemplate;
     return problem;
 }

@@ -35,6 +35,7 @@ public:
     // could not be made is said to be that, and an installed empty store that
     // is missing too is named.
     [[nodiscard]] Problem problem(const StoreError &error) const;
+    [[nodiscard]] Problem problem(Problem problem) const;
 
 private:
     [[nodiscard]] StoreError explained(const StoreError &error) const;

@@ -3,7 +3,7 @@
 #include "core/coding/family.h"
 #include "core/store/favouriterow.h"
 #include "core/store/favouritesstore.h"
-#include "core/store/storeerror.h"
+#include "core/store/storeattempt.h"
 #include "core/store/storereader.h"
 #include "core/transfer/outputsink.h"
 
@@ -162,17 +162,20 @@ Expected<ExportReport> exportFavourites(ExportFormat format, FavouritesStore &fa
 {
     ExportReport report;
     QString spillProblem;
-    try {
+    const Expected<bool> written = attempt([&] {
         StoreReader store(favourites.locateOrMakeFromTemplate().path);
-        if (format == ExportFormat::Csv)
+        if (format == ExportFormat::Csv) {
             writeCsv(store, out, report);
-        else if (!writeHtml(store, out, report, &spillProblem))
-            return Problem{.cause = Cause::CannotWrite,
-                           .path = {}, // a file of its own, which the user never sees
-                           .detail = spillProblem};
-    } catch (const StoreError &error) {
-        return favourites.problem(error);
-    }
+            return true;
+        }
+        return writeHtml(store, out, report, &spillProblem);
+    });
+    if (!written)
+        return favourites.problem(written.error());
+    if (!*written)
+        return Problem{.cause = Cause::CannotWrite,
+                       .path = {}, // a file of its own, which the user never sees
+                       .detail = spillProblem};
     return report;
 }
 

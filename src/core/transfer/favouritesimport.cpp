@@ -2,7 +2,7 @@
 
 #include "core/store/favouriterow.h"
 #include "core/store/favouritesstore.h"
-#include "core/store/storeerror.h"
+#include "core/store/storeattempt.h"
 #include "core/text/ascii.h"
 #include "core/text/printable.h"
 #include "core/transfer/bookmarklinkreader.h"
@@ -290,23 +290,26 @@ Expected<ImportReport> importFrom(int input, FavouritesStore &favourites, Transf
     if (!format)
         return format.error();
     importer.report().format = *format;
-    try {
+    const Expected<std::optional<Problem>> done = attempt([&]() -> std::optional<Problem> {
         ImportTransaction store(favourites.locateOrMakeFromTemplate().path,
                                 [&control] { return control.stopRequested(); });
         CsvRows csv(importer.csv(), in);
         BookmarkRows bookmarks(in);
         RowSource &rows =
             *format == ImportReport::Format::Csv ? static_cast<RowSource &>(csv) : bookmarks;
-        if (const std::optional<Problem> stop = importer.take(rows, store))
-            return *stop; // the transaction is rolled back as it goes
+        if (std::optional<Problem> stop = importer.take(rows, store))
+            return stop; // the transaction is rolled back as it goes
         if (control.stopRequested())
             return stopped();
         store.commit();
-    } catch (const StoreError &error) {
-        if (control.stopRequested()) // the wait for the store was broken off
-            return stopped();
-        return favourites.problem(error);
-    }
+        return std::nullopt;
+    });
+    if (!done && control.stopRequested()) // the wait for the store was broken off
+        return stopped();
+    if (!done)
+        return favourites.problem(done.error());
+    if (*done)
+        return **done;
     return std::move(importer.report());
 }
 
