@@ -36,6 +36,16 @@ public:
     {
         return {SaveResult::Cancelled, {}, FileFault::None, {}};
     }
+    FileChoice chooseFileToWrite(QObject *, const QString &, const QString &,
+                                 const QList<FileFilter> &) override
+    {
+        return {};
+    }
+    QString chooseFileToRead(QObject *, const QString &, const QString &,
+                             const QStringList &) override
+    {
+        return {};
+    }
 
 private:
     bool m_sayMessages;

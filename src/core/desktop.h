@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -50,6 +52,19 @@ struct PdfOutcome {
     QString systemReason; // the system's own words, for a fault named Other
 };
 
+// A kind of file offered in a file dialog: its words, as "CSV (*.csv)", and the
+// suffix a name typed without one is given.
+struct FileFilter {
+    QString text;
+    QString suffix;
+};
+// The file picked in a file dialog, and which of the offered kinds was picked
+// then; an empty path when the user cancelled.
+struct FileChoice {
+    QString path;
+    int filter = 0;
+};
+
 // Everything the program asks of the desktop. The real implementation talks to
 // the system; tests hand the windows a fake that records what was asked. The
 // `window` of a call is the window that asks (a box is modal to it); it is a
@@ -82,6 +97,16 @@ public:
     // and writes it there.
     virtual PdfOutcome savePageAsPdf(QObject *window, const QString &suggestedName,
                                      const PageDrawer &draw) = 0;
+    // Asks, in a file dialog that speaks the window's language, where to write
+    // a file: `suggested` (a path) is offered first, as one of `filters`, the
+    // first one, and a file that stands there already is asked about.
+    [[nodiscard]] virtual FileChoice chooseFileToWrite(QObject *window, const QString &title,
+                                                       const QString &suggested,
+                                                       const QList<FileFilter> &filters) = 0;
+    // Asks, in the same dialog, for a file to read, in `folder` first.
+    [[nodiscard]] virtual QString chooseFileToRead(QObject *window, const QString &title,
+                                                   const QString &folder,
+                                                   const QStringList &filters) = 0;
 };
 
 } // namespace tessaron

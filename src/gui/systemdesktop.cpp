@@ -230,4 +230,53 @@ PdfOutcome SystemDesktop::savePageAsPdf(QObject *window, const QString &suggeste
     return outcome;
 }
 
+FileChoice SystemDesktop::chooseFileToWrite(QObject *window, const QString &title,
+                                            const QString &suggested,
+                                            const QList<FileFilter> &filters)
+{
+    speakLanguageOf(window);
+    // Qt's own dialog, as for the PDF files: its words follow the window's language.
+    QFileDialog dialog(asWidget(window), title);
+    dialog.setObjectName(QStringLiteral("fileToWrite"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    QStringList texts;
+    for (const FileFilter &filter : filters)
+        texts << filter.text;
+    dialog.setNameFilters(texts);
+    // A name typed without a suffix is given the picked kind's, before the dialog
+    // asks about a file that stands there already.
+    const auto suffixOf = [&filters, texts](const QString &text) {
+        const qsizetype at = texts.indexOf(text);
+        return at < 0 ? QString() : filters.at(at).suffix;
+    };
+    if (!filters.isEmpty())
+        dialog.setDefaultSuffix(filters.first().suffix);
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog,
+        [&dialog, suffixOf](const QString &text) { dialog.setDefaultSuffix(suffixOf(text)); });
+    dialog.setDirectory(QFileInfo(suggested).absolutePath());
+    dialog.selectFile(QFileInfo(suggested).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return {dialog.selectedFiles().constFirst(),
+            int(qMax<qsizetype>(0, texts.indexOf(dialog.selectedNameFilter())))};
+}
+
+QString SystemDesktop::chooseFileToRead(QObject *window, const QString &title,
+                                        const QString &folder, const QStringList &filters)
+{
+    speakLanguageOf(window);
+    QFileDialog dialog(asWidget(window), title, folder);
+    dialog.setObjectName(QStringLiteral("fileToRead"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 } // namespace tessaron

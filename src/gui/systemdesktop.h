@@ -27,6 +27,10 @@ public:
                            const JobFaultReport &onFault) override;
     PdfOutcome savePageAsPdf(QObject *window, const QString &suggestedName,
                              const PageDrawer &draw) override;
+    FileChoice chooseFileToWrite(QObject *window, const QString &title, const QString &suggested,
+                                 const QList<FileFilter> &filters) override;
+    QString chooseFileToRead(QObject *window, const QString &title, const QString &folder,
+                             const QStringList &filters) override;
 
 private:
     // Qt's words in the language of `window`'s twin, before a box or a dialog is made.

@@ -94,6 +94,33 @@ public:
         return saveOutcome;
     }
 
+    // The file dialogs: what they were asked, and what they answer (empty: cancelled).
+    struct FileQuestion {
+        QString title;
+        QString suggested; // the path offered, or the folder to read from
+        QStringList filters;
+    };
+    QList<FileQuestion> fileQuestions;
+    tessaron::FileChoice fileToWrite;
+    QString fileToRead;
+
+    tessaron::FileChoice chooseFileToWrite(QObject *, const QString &title,
+                                           const QString &suggested,
+                                           const QList<tessaron::FileFilter> &filters) override
+    {
+        QStringList texts;
+        for (const tessaron::FileFilter &filter : filters)
+            texts << filter.text;
+        fileQuestions.append({title, suggested, texts});
+        return fileToWrite;
+    }
+    QString chooseFileToRead(QObject *, const QString &title, const QString &folder,
+                             const QStringList &filters) override
+    {
+        fileQuestions.append({title, folder, filters});
+        return fileToRead;
+    }
+
 private:
     void drawPage(const tessaron::PageDrawer &draw)
     {

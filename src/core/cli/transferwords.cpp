@@ -93,7 +93,8 @@ ImportStatus importForTerminal(const QString &file, int input, FavouritesStore &
 
 int exportForTerminal(ExportFormat format, FavouritesStore &store, OutputSink &out, OutputSink &err)
 {
-    const Expected<ExportReport> exported = exportFavourites(format, store, out);
+    UnwatchedTransfer unwatched;
+    const Expected<ExportReport> exported = exportFavourites(format, store, out, unwatched);
     if (!exported) {
         const Problem &problem = exported.error();
         if (isStoreCause(problem.cause))

@@ -307,7 +307,10 @@ void FavouritesModel::deleteShown(Family family)
         // Found again: the store may have been replaced while the question was up,
         // and only the row asked about may go.
         if (yes && m_cursor.findExact(name, familyLetter(family))) {
+            const StoredRow gone = m_cursor.currentRow();
             m_cursor.deleteCurrent();
+            m_deleted = gone;
+            Q_EMIT undoAvailable(true);
             m_labels[indexOf(family)] = QString(kNoNameCaption);
             m_labelDamaged[indexOf(family)] = false;
             Q_EMIT labelsChanged();
@@ -315,6 +318,51 @@ void FavouritesModel::deleteShown(Family family)
         // No row left: no entries.
         return m_cursor.moveFirst().has_value();
     });
+}
+
+void FavouritesModel::undoDelete()
+{
+    if (!m_deleted)
+        return;
+    const StoredRow row = *m_deleted;
+    // A delete is only offered for a row of a known family.
+    const Family family = familyOfLetter(row.figura).value_or(Family::R);
+    bool back = false;
+    onStore([&] {
+        // Added again since (by an import): it is back all the same.
+        m_cursor.addUnlessStored(row.adreca, row.nom, row.figura);
+        back = true;
+        return true;
+    });
+    // A store that failed keeps the row to put back, for another try.
+    if (!back)
+        return;
+    m_deleted.reset();
+    Q_EMIT undoAvailable(false);
+    if (m_mode == Mode::Figure) {
+        enterFigureMode();
+        if (m_mode == Mode::Figure)
+            Q_EMIT pickInList(family, row.nom);
+    } else {
+        // Name mode, or the no-entries state that deleting the last row led to.
+        onStore([&] {
+            if (!m_cursor.moveFirst())
+                return false;
+            if (m_mode != Mode::Name) {
+                setMode(Mode::Name);
+                Q_EMIT searchCleared();
+            }
+            clearLabels();
+            for (const StoredRow &stored : m_cursor.rowsNamed(row.nom))
+                setLabel(stored);
+            m_cursor.findExact(row.nom, row.figura);
+            Q_EMIT labelsChanged();
+            return true;
+        });
+    }
+    const AccessibleTexts &accessible = accessibleTexts(m_lang);
+    Q_EMIT restored(m_texts.restored.arg(
+        accessible.shownIn.arg(printable(row.nom), accessible.family(family))));
 }
 
 void FavouritesModel::help()

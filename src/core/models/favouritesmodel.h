@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace tessaron {
 
@@ -58,6 +59,11 @@ public:
     void openShown(Family family);
     // Delete button n: asks, then deletes the shown name's row of that family.
     void deleteShown(Family family);
+    // Whether a delete can be undone: the last one, for as long as the window lives.
+    [[nodiscard]] bool canUndoDelete() const { return m_deleted.has_value(); }
+    // Puts the row deleted last back as it was, and shows it: in figure mode in
+    // its family's list, otherwise in name mode, as a search for it would.
+    void undoDelete();
     void help();
 
 Q_SIGNALS:
@@ -65,6 +71,11 @@ Q_SIGNALS:
     void labelsChanged();
     // Name mode starts with an empty search box.
     void searchCleared();
+    void undoAvailable(bool available);
+    // A deleted row is back: `spoken` says which, for screen readers; in figure
+    // mode it is to be picked in its family's list.
+    void restored(const QString &spoken);
+    void pickInList(Family family, const QString &name);
 
 private:
     // Runs a step on the store; a step that finds the store empty (false) and any
@@ -90,6 +101,7 @@ private:
     std::array<FamilyListModel *, 4> m_lists{};
     FavouritesStore m_store;
     FavouritesCursor m_cursor;
+    std::optional<StoredRow> m_deleted;
 };
 
 } // namespace tessaron

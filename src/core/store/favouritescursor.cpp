@@ -367,6 +367,15 @@ void FavouritesCursor::add(const QString &address, const QString &name, const QS
         fail(isDuplicate(error) ? StoreError::Kind::Duplicate : StoreError::Kind::Engine, error);
 }
 
+void FavouritesCursor::addUnlessStored(const QString &address, const QString &name,
+                                       const QString &family)
+{
+    const QSqlError error =
+        change(QString::fromLatin1(kInsertRowUnlessStored), {address, name, family});
+    if (error.isValid())
+        fail(StoreError::Kind::Engine, error);
+}
+
 void FavouritesCursor::deleteCurrent()
 {
     const QSqlError error = change(QString::fromLatin1(kDeleteRow), {currentKey().adreca});

@@ -98,6 +98,8 @@ public:
     [[nodiscard]] bool replacedOnDisk() const;
 
     void add(const QString &address, const QString &name, const QString &family);
+    // The same, passing over an address the store holds already.
+    void addUnlessStored(const QString &address, const QString &name, const QString &family);
     void deleteCurrent();
 
 private:

@@ -61,16 +61,31 @@ StoreReader::StoreReader(const QString &path)
 
 StoreReader::~StoreReader() = default;
 
-void StoreReader::forEachRow(const RowVisitor &visit)
+bool StoreReader::forEachRow(const RowVisitor &visit)
 {
     int result = SQLITE_OK;
     Statement rows(m_db.get(), kAllRowsInOrder, &result);
     if (result != SQLITE_OK)
         m_db.fail(result);
-    while ((result = sqlite3_step(rows.get())) == SQLITE_ROW)
-        visit(column(rows.get(), 0), column(rows.get(), 1), column(rows.get(), 2));
+    while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        if (!visit(column(rows.get(), 0), column(rows.get(), 1), column(rows.get(), 2)))
+            return false;
+    }
     if (result != SQLITE_DONE)
         m_db.fail(result);
+    return true;
+}
+
+qint64 StoreReader::rowCount()
+{
+    int result = SQLITE_OK;
+    Statement count(m_db.get(), kCountRows, &result);
+    if (result != SQLITE_OK)
+        m_db.fail(result);
+    result = sqlite3_step(count.get());
+    if (result != SQLITE_ROW)
+        m_db.fail(result);
+    return sqlite3_column_int64(count.get(), 0);
 }
 
 } // namespace tessaron

@@ -20,10 +20,14 @@ public:
     StoreReader(const StoreReader &) = delete;
     StoreReader &operator=(const StoreReader &) = delete;
 
-    using RowVisitor = std::function<void(std::string_view name, std::string_view family,
+    // Says whether to go on: false stops the read.
+    using RowVisitor = std::function<bool(std::string_view name, std::string_view family,
                                           std::string_view address)>;
-    // Every row, ordered by name, then family, then address.
-    void forEachRow(const RowVisitor &visit);
+    // Every row, ordered by name, then family, then address, until `visit`
+    // says to stop; false when it did.
+    bool forEachRow(const RowVisitor &visit);
+    // How many rows the store holds now.
+    [[nodiscard]] qint64 rowCount();
 
 private:
     StoreConnection m_db;

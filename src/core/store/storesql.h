@@ -20,6 +20,7 @@ inline constexpr char kSelectRows[] = TESSARON_SQL_ROWS;
 // The store's order (name, family, address), which the index serves.
 inline constexpr char kStoreOrder[] = " ORDER BY " TESSARON_SQL_ORDER;
 inline constexpr char kAllRowsInOrder[] = TESSARON_SQL_ROWS " ORDER BY " TESSARON_SQL_ORDER;
+inline constexpr char kCountRows[] = "SELECT COUNT(*) FROM AdrecaFig";
 // The key of a row in the store's order, compared as one.
 inline constexpr char kOrderKey[] = "(" TESSARON_SQL_ORDER ")";
 

@@ -48,8 +48,32 @@ struct FavouritesTexts {
     QString importLeftOut;
     QString importMoreLeftOut; // %1 rows left out beyond those named
     QString importNothing;     // %1 the file; the reason follows
-    Launch openButtonLaunch;   // Command1 to Command4
-    Launch nameLabelLaunch;    // lbladreca1 to lbladreca4
+    // The menu's own items, after the specified ones: the undo of the last
+    // delete, and the export and the import through Qt's file dialog.
+    QString undoItem;
+    QString undoShortcut;
+    QString restored; // said when a deleted row is back: %1 the name and its family
+    QString exportItem;
+    QString importItem;
+    QString exportTitle; // the file dialogs' titles
+    QString importTitle;
+    QString exportFileName; // offered in the documents folder, without its suffix
+    QString csvFilter;
+    QString htmlFilter;
+    QString favouritesFilter;
+    QString allFilesFilter;
+    // The progress of an import or an export: its title, its text (%1 the
+    // file), and the button that stops it.
+    QString importingTitle;
+    QString importingText;
+    QString exportingTitle;
+    QString exportingText;
+    QString cancel;
+    // An export's result: %1 the file, %2 rows written, %3 rows left out.
+    QString exportDone;
+    QString exportNothing;   // %1 the file; the reason follows
+    Launch openButtonLaunch; // Command1 to Command4
+    Launch nameLabelLaunch;  // lbladreca1 to lbladreca4
 };
 
 [[nodiscard]] const FavouritesTexts &favouritesTexts(Lang lang);

@@ -21,6 +21,9 @@ public:
         (void)done;
         (void)total;
     }
+    // Whether progress is shown: an export then counts the store's rows first,
+    // which nobody needs when nobody watches.
+    [[nodiscard]] virtual bool showsProgress() const { return false; }
 };
 
 // Work that nothing stops and nobody watches.

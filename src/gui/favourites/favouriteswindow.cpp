@@ -1,12 +1,11 @@
 #include "gui/favourites/favouriteswindow.h"
 
-#include "core/models/importoffer.h"
+#include "core/models/favouritestransfer.h"
 #include "core/texts/accessibletexts.h"
-#include "core/transfer/transfercontrol.h"
 #include "gui/accessibility/announcer.h"
 #include "gui/accessibility/namedcombobox.h"
-#include "gui/app/terminationwatcher.h"
 #include "gui/controls/clickablelabel.h"
+#include "gui/controls/transferprogress.h"
 #include "gui/favourites/favouriteslayout.h"
 #include "gui/favourites/filedrop.h"
 #include "gui/layout/colours.h"
@@ -28,17 +27,6 @@
 #include <QShortcut>
 
 namespace tessaron {
-
-namespace {
-
-// An import from the window stops, and is undone, when the program is asked to
-// end; the event loop then ends it.
-class ProgramEndControl final : public TransferControl {
-public:
-    [[nodiscard]] bool stopRequested() override { return TerminationWatcher::requested(); }
-};
-
-} // namespace
 
 namespace {
 
@@ -68,16 +56,14 @@ FavouritesWindow::FavouritesWindow(Lang lang, const AppContext &context)
     setObjectName(texts.windowName);
     setWindowTitle(texts.caption);
     setFont(designedFont({8.25}));
+    m_transfer = new FavouritesTransfer(lang, context.desktop, context.programDir, this);
     createControls();
     createMenus();
     connectSignals();
+    connectTransfer();
     // A favourites file dropped on the window is offered for import, as
     // `tessaron --import FILE` would import it.
-    auto *offer = new ImportOffer(lang, context.desktop, context.programDir, this);
-    new FileDrop(this, [offer](const QString &file) {
-        ProgramEndControl control;
-        offer->offer(file, control);
-    });
+    new FileDrop(this, [this](const QString &file) { m_transfer->offerDropped(file); });
     load();
 }
 
@@ -202,10 +188,49 @@ void FavouritesWindow::createMenus()
         {{texts.figureItem, {}, QStringLiteral("mnufig"), [this] { m_model->enterFigureMode(); }},
          {texts.nameItem, {}, QStringLiteral("mnunom"), [this] { m_model->enterNameMode(); }},
          {QStringLiteral("-"), {}, QStringLiteral("mnulin1"), {}},
-         {texts.exitItem, texts.exitShortcut, texts.exitName, [this] { close(); }}});
+         {texts.exitItem, texts.exitShortcut, texts.exitName, [this] { close(); }},
+         // The program's own items come after the window's, which its users know.
+         {QStringLiteral("-"), {}, QStringLiteral("undoLine"), {}},
+         {texts.undoItem, texts.undoShortcut, QStringLiteral("undoDeleteItem"),
+          [this] { m_model->undoDelete(); }},
+         {QStringLiteral("-"), {}, QStringLiteral("transferLine"), {}},
+         {texts.exportItem,
+          {},
+          QStringLiteral("exportItem"),
+          [this] { m_transfer->chooseAndExport(); }},
+         {texts.importItem, {}, QStringLiteral("importItem"), [this] {
+              m_transfer->chooseAndImport();
+          }}});
     // The two mode items act only while the mode links do (showMode).
     m_figureItem = menu->actions().at(0);
     m_nameItem = menu->actions().at(1);
+    m_undoItem = findChild<QAction *>(QStringLiteral("undoDeleteItem"));
+    m_undoItem->setEnabled(false);
+}
+
+void FavouritesWindow::connectTransfer()
+{
+    connect(m_transfer, &FavouritesTransfer::started, this,
+            [this](const QString &title, const QString &text) {
+                delete m_progress;
+                m_progress = new TransferProgress(this, title, text, m_model->texts().cancel);
+                connect(m_progress, &QProgressDialog::canceled, m_transfer,
+                        &FavouritesTransfer::stop);
+                connect(m_transfer, &FavouritesTransfer::progressed, m_progress,
+                        &QProgressDialog::setValue);
+            });
+    // The dialog goes before the result is told.
+    connect(m_transfer, &FavouritesTransfer::ended, this, [this] {
+        delete m_progress;
+        m_progress = nullptr;
+    });
+}
+
+void FavouritesWindow::closeEvent(QCloseEvent *event)
+{
+    // Closing the window stops its import or export: nothing of it stays.
+    m_transfer->stop();
+    QMainWindow::closeEvent(event);
 }
 
 void FavouritesWindow::connectSignals()
@@ -253,6 +278,15 @@ void FavouritesWindow::connectSignals()
                 Announcer::of(this)->announce(m_nameLabels[i]->spokenName());
         });
     }
+    connect(m_model, &FavouritesModel::undoAvailable, m_undoItem, &QAction::setEnabled);
+    connect(m_model, &FavouritesModel::restored, this,
+            [this](const QString &spoken) { Announcer::of(this)->announce(spoken); });
+    connect(m_model, &FavouritesModel::pickInList, this,
+            [this](Family family, const QString &name) {
+                QComboBox *list = m_lists[static_cast<std::size_t>(family)];
+                list->setCurrentIndex(
+                    list->findText(name, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+            });
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, m_model, &FavouritesModel::help);
 }

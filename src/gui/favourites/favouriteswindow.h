@@ -18,7 +18,9 @@ class QPushButton;
 namespace tessaron {
 
 class ClickableLabel;
+class FavouritesTransfer;
 class FigureCanvas;
+class TransferProgress;
 
 // The favourites window, built for one language: `frmbdd` or `frmdb`. Its rules
 // are the model's; the window places the controls and shows the model's state.
@@ -26,6 +28,9 @@ class FavouritesWindow : public QMainWindow {
     Q_OBJECT
 public:
     FavouritesWindow(Lang lang, const AppContext &context);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void createControls();
@@ -35,6 +40,7 @@ private:
     void createNoEntriesPanel();
     void createMenus();
     void connectSignals();
+    void connectTransfer();
     void load();
     void showMode(FavouritesModel::Mode mode);
     void showLabels();
@@ -60,6 +66,9 @@ private:
     std::array<QPushButton *, 4> m_deleteButtons{};
     QAction *m_figureItem = nullptr;
     QAction *m_nameItem = nullptr;
+    QAction *m_undoItem = nullptr;
+    FavouritesTransfer *m_transfer = nullptr;
+    TransferProgress *m_progress = nullptr;
 };
 
 } // namespace tessaron

@@ -4,17 +4,21 @@
 #include "core/store/favouritesstore.h"
 #include "core/transfer/favouritesexport.h"
 #include "core/transfer/outputsink.h"
+#include "core/transfer/transfercontrol.h"
 #include "support/datafolders.h"
 #include "support/exportrun.h"
 #include "support/hostilerows.h"
 #include "support/storehelper.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace tessaron;
@@ -44,6 +48,45 @@ const QStringList kBookmarks{"folder Tessaron: four sides",
                              "folder Tessaron: more than four sides",
                              "http://www.tessaron-zz-pys.com | zz (more than four sides)"};
 
+// Rows as the save buttons write them: `names` names in every family.
+QList<StoredRowText> savedRows(int names)
+{
+    ModTessaron state;
+    QList<StoredRowText> rows;
+    for (int i = 0; i < names; ++i) {
+        const QString name = QStringLiteral("n%1").arg(i, 5, 10, QLatin1Char('0'));
+        for (Family family : kFamilies)
+            rows.append(
+                {name, name, QString(familyLetter(family)), state.formFigureAddress(family, name)});
+    }
+    return rows;
+}
+
+// Stops the work when it has been told of `stopAfter` blocks, and keeps what it
+// was told.
+class CountingControl final : public TransferControl {
+public:
+    explicit CountingControl(int stopAfter = -1) : m_stopAfter(stopAfter) {}
+    bool stopRequested() override { return m_stopAfter >= 0 && int(told.size()) >= m_stopAfter; }
+    void progress(qint64 done, qint64 total) override { told.append({done, total}); }
+    bool showsProgress() const override { return true; }
+    QList<std::pair<qint64, qint64>> told;
+
+private:
+    int m_stopAfter;
+};
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+}
+
 } // namespace
 
 class TestFavouritesExport : public QObject {
@@ -58,6 +101,10 @@ private Q_SLOTS:
     void hostileRowsAreLeftOutAndNamed();
     void anUnreadableStoreIsSaid();
     void aNewInstallationExportsAtOnce();
+    void aFileExportWritesTheCommandLinesBytes_data();
+    void aFileExportWritesTheCommandLinesBytes();
+    void aFileExportThatFailsLeavesTheOldFileAlone_data();
+    void aFileExportThatFailsLeavesTheOldFileAlone();
 };
 
 void TestFavouritesExport::wellFormedStoresExportWhole_data()
@@ -257,6 +304,113 @@ void TestFavouritesExport::aNewInstallationExportsAtOnce()
     QCOMPARE(blocked, 1);
     QVERIFY2(blockedErr.contains("could not be made (") && blockedErr.contains("Not a directory"),
              blockedErr.constData());
+}
+
+void TestFavouritesExport::aFileExportWritesTheCommandLinesBytes_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("replacing");
+    QTest::newRow("csv, a new file") << int(ExportFormat::Csv) << false;
+    QTest::newRow("html, over a file") << int(ExportFormat::Html) << true;
+}
+
+// The window's export into a file writes what `--favourites` writes, in the
+// file's place in one step, with the permissions such a file has; it tells how
+// far it is, by rows, as it goes.
+void TestFavouritesExport::aFileExportWritesTheCommandLinesBytes()
+{
+    QFETCH(int, format);
+    QFETCH(bool, replacing);
+    Store store(savedRows(3000));
+    const Exported expected = exported(ExportFormat(format), store.path);
+    QCOMPARE(expected.status, 0);
+    QTemporaryDir out;
+    const QString path = out.filePath("favorites.out");
+    if (replacing) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+        old.close();
+        QVERIFY(old.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+    }
+    FavouritesStore favourites(QFileInfo(store.path).path());
+    CountingControl control;
+    const Expected<ExportReport> report =
+        exportToFile(ExportFormat(format), favourites, path, control);
+    QVERIFY(report);
+    QCOMPARE(report->written, 12000);
+    QCOMPARE(contentOf(path), expected.out);
+    QCOMPARE(filesIn(out.path()), QStringList{"favorites.out"});
+    const QFile::Permissions mode = QFileInfo(path).permissions();
+    if (replacing) {
+        QCOMPARE(mode & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    } else {
+        QVERIFY(mode & QFile::ReadOwner);
+        QVERIFY(mode & QFile::WriteOwner);
+    }
+    // A block told every 4096 rows, each of the 12,000, going up.
+    QCOMPARE(control.told.size(), 2);
+    QCOMPARE(control.told.front(), std::make_pair(qint64(4096), qint64(12000)));
+    QCOMPARE(control.told.back(), std::make_pair(qint64(8192), qint64(12000)));
+}
+
+void TestFavouritesExport::aFileExportThatFailsLeavesTheOldFileAlone_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("how");
+    QTest::newRow("csv stopped") << int(ExportFormat::Csv) << "stopped";
+    QTest::newRow("html stopped") << int(ExportFormat::Html) << "stopped";
+    QTest::newRow("csv, the disk full") << int(ExportFormat::Csv) << "full";
+    QTest::newRow("html, the disk full") << int(ExportFormat::Html) << "full";
+    QTest::newRow("no such folder") << int(ExportFormat::Csv) << "folder";
+}
+
+// A stopped export, one whose writes fail (a full disk, seen here as a file
+// size limit) and one into a folder that is not there leave the file that
+// stood there as it was, and nothing beside it.
+void TestFavouritesExport::aFileExportThatFailsLeavesTheOldFileAlone()
+{
+    QFETCH(int, format);
+    QFETCH(QString, how);
+    Store store(savedRows(3000));
+    QTemporaryDir out;
+    const QString path =
+        how == "folder" ? out.filePath("gone/favorites.out") : out.filePath("favorites.out");
+    if (how != "folder") {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+    }
+    FavouritesStore favourites(QFileInfo(store.path).path());
+    CountingControl control(how == "stopped" ? 1 : -1);
+    rlimit before = {};
+    if (how == "full") {
+        // Writes beyond the limit fail with EFBIG, as writes on a full disk fail.
+        QVERIFY(::getrlimit(RLIMIT_FSIZE, &before) == 0);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = before;
+        small.rlim_cur = 100 * 1024;
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+    }
+    const Expected<ExportReport> report =
+        exportToFile(ExportFormat(format), favourites, path, control);
+    if (how == "full")
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &before) == 0);
+    QVERIFY(!report);
+    if (how == "stopped") {
+        QCOMPARE(report.error().cause, Cause::Stopped);
+    } else {
+        QCOMPARE(report.error().cause, Cause::CannotWrite);
+        QVERIFY(report.error().error != 0);
+        // The bookmarks keep three families aside in files of their own, which
+        // fill first: those have no path to show.
+        if (!(how == "full" && ExportFormat(format) == ExportFormat::Html))
+            QCOMPARE(report.error().path, path);
+    }
+    if (how == "folder") {
+        QVERIFY(filesIn(out.path()).isEmpty());
+    } else {
+        QCOMPARE(filesIn(out.path()), QStringList{"favorites.out"});
+        QCOMPARE(contentOf(path), QByteArray("old"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFavouritesExport)

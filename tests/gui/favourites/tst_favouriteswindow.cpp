@@ -1,4 +1,5 @@
 #include "core/coding/figurecoding.h"
+#include "core/models/favouritestransfer.h"
 #include "core/transfer/transferreport.h"
 #include "gui/accessibility/announcer.h"
 #include "gui/favourites/favouriteswindow.h"
@@ -57,6 +58,16 @@ void click(QWidget *w, const char *name)
     QWidget *child = w->findChild<QWidget *>(name);
     QVERIFY2(child, name);
     QTest::mouseClick(child, Qt::LeftButton);
+}
+
+// An import or an export runs on a thread of its own: waits until it has ended
+// and its box has been told.
+void waitForTransfer(QWidget *w)
+{
+    auto *transfer = w->findChild<FavouritesTransfer *>();
+    QVERIFY(transfer);
+    QTRY_VERIFY_WITH_TIMEOUT(!transfer->running(), 20000);
+    TestApp::settle();
 }
 
 QStringList labels(QWidget *w)
@@ -610,6 +621,7 @@ void TestFavouritesWindow::aDroppedFileIsOfferedForImport()
     std::unique_ptr<QMimeData> data(filesData({f.fileName()}));
     QVERIFY(dropOn(on, data.get()));
     TestApp::settle();
+    waitForTransfer(w);
     const QString question = twin.lang == Lang::Spanish
                                  ? "Quieres importar los favoritos de \"f.csv\" ?"
                                  : "Do you want to import the favorites of \"f.csv\" ?";
@@ -692,6 +704,7 @@ void TestFavouritesWindow::theImportBoxSpeaksOnlyTheWindowsLanguage()
         std::unique_ptr<QMimeData> data(filesData({f.fileName()}));
         QVERIFY(dropOn(w, data.get()));
         TestApp::settle();
+        waitForTransfer(w);
         QCOMPARE(app.desktop.messages.size(), 1);
         const QString box = app.desktop.messages.front();
         // The file's bytes and the path stay as they are.

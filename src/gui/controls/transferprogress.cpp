@@ -1,0 +1,67 @@
+#include "gui/controls/transferprogress.h"
+
+#include "gui/accessibility/announcer.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWindow>
+
+namespace tessaron {
+
+TransferProgress::TransferProgress(QWidget *window, const QString &title, const QString &text,
+                                   const QString &cancel)
+    : QProgressDialog(text, cancel, 0, 100, window)
+{
+    setObjectName(QStringLiteral("transferProgress"));
+    setWindowTitle(title);
+    setWindowModality(Qt::ApplicationModal);
+    // It closes when the work ends, not when the bar is full: the last rows
+    // and the commit come after the last block is read.
+    setAutoClose(false);
+    setAutoReset(false);
+    setMinimumDuration(kShowAfterMs);
+    // Counts the time from now: Qt shows it once that has passed.
+    setValue(0);
+    qApp->installEventFilter(this);
+}
+
+TransferProgress::~TransferProgress()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool TransferProgress::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        break;
+    default:
+        return false;
+    }
+    // The dialog's own controls, and its window, take their input.
+    if (auto *widget = qobject_cast<QWidget *>(watched); widget && widget->window() == this)
+        return false;
+    if (auto *window = qobject_cast<QWindow *>(watched); window && window == windowHandle())
+        return false;
+    return true;
+}
+
+void TransferProgress::showEvent(QShowEvent *event)
+{
+    QProgressDialog::showEvent(event);
+    // Orca says the dialog's title and its button, not its text.
+    Announcer::of(this)->announce(labelText());
+}
+
+} // namespace tessaron
