@@ -4,6 +4,7 @@
 #include "gui/about/aboutframes.h"
 #include "gui/about/aboutlayout.h"
 #include "gui/accessibility/accessibility.h"
+#include "gui/accessibility/screenreader.h"
 #include "gui/controls/clickablelabel.h"
 #include "gui/layout/figurecanvas.h"
 #include "gui/layout/fonts.h"
@@ -108,9 +109,11 @@ void AboutWindow::Timer1_Timer()
     // A screen reader takes longer than ten seconds to read the window out (its
     // 44 words, about 15 s with Orca), and a window that vanishes mid-sentence
     // takes the rest with it: with a reader listening, the window waits for its
-    // button, its close box or a click, as it always may be closed. Asked when
-    // the timer runs out, so a reader started meanwhile counts too.
-    if (QAccessible::isActive())
+    // button, its close box or a click, as it always may be closed. Only a
+    // reader counts: other clients of the accessibility bus (a test driver, an
+    // on-screen keyboard) read nothing aloud. Asked when the timer runs out, so
+    // a reader started meanwhile counts too.
+    if (screenReaderListens())
         return;
     close();
 }

@@ -1,3 +1,4 @@
+#include "core/accessibility/screenreaders.h"
 #include "core/coding/modtessaron.h"
 #include "core/models/aboutmodel.h"
 #include "support/fakedesktop.h"
@@ -11,6 +12,8 @@ class TestAboutModel : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void framesTurnAndWrap();
+    void onlyAScreenReaderCountsAsOne_data();
+    void onlyAScreenReaderCountsAsOne();
     void homePageGoesToTheBrowserFound_data();
     void homePageGoesToTheBrowserFound();
 };
@@ -74,6 +77,39 @@ void TestAboutModel::homePageGoesToTheBrowserFound()
         QVERIFY(desktop.launches.isEmpty());
         QCOMPARE(desktop.opened, QStringList{"http://www.tessaron.com"});
     }
+}
+
+void TestAboutModel::onlyAScreenReaderCountsAsOne_data()
+{
+    QTest::addColumn<QByteArray>("comm");
+    QTest::addColumn<QByteArray>("cmdline"); // NUL-separated, as /proc holds it
+    QTest::addColumn<bool>("reader");
+    QTest::newRow("orca started by its script") << QByteArray("orca\n")
+                                                << QByteArray("/usr/bin/python3\0/usr/bin/orca\0"
+                                                              "--replace\0",
+                                                              41)
+                                                << true;
+    QTest::newRow("orca through its interpreter")
+        << QByteArray("python3\n") << QByteArray("python3\0/usr/bin/orca\0", 23) << true;
+    QTest::newRow("odilia") << QByteArray("odilia\n") << QByteArray("odilia\0", 7) << true;
+    QTest::newRow("a test driver")
+        << QByteArray("python3\n") << QByteArray("python3\0/usr/bin/dogtail-run\0", 30) << false;
+    QTest::newRow("an on-screen keyboard")
+        << QByteArray("onboard\n") << QByteArray("/usr/bin/onboard\0", 17) << false;
+    QTest::newRow("a name that only begins like one")
+        << QByteArray("orcas\n") << QByteArray("/opt/orcas\0", 11) << false;
+    QTest::newRow("a reader's name as a later argument")
+        << QByteArray("gdbus\n") << QByteArray("gdbus\0monitor\0orca\0", 20) << false;
+}
+
+// The About window waits while a screen reader listens; the accessibility bus
+// has other clients that read nothing aloud.
+void TestAboutModel::onlyAScreenReaderCountsAsOne()
+{
+    QFETCH(QByteArray, comm);
+    QFETCH(QByteArray, cmdline);
+    QFETCH(bool, reader);
+    QCOMPARE(isScreenReaderProcess(comm, cmdline.split('\0')), reader);
 }
 
 QTEST_GUILESS_MAIN(TestAboutModel)

@@ -243,18 +243,20 @@ void TestAboutWindow::closeTimerWaitsForAScreenReader_data()
     QTest::newRow("en") << int(Lang::English);
 }
 
-// Run twice: as it is, where no screen reader listens, and by with_reader.sh on a
-// private accessibility bus with Qt's bridge on, where Qt takes one to be there
-// (TESSARON_TEST_SCREEN_READER=1).
+// Run three times: as it is, where no accessibility bus is, and by
+// with_reader.sh on a private accessibility bus with Qt's bridge on, beside a
+// process named as a screen reader (TESSARON_TEST_SCREEN_READER=1) and beside
+// one that is not a reader.
 void TestAboutWindow::closeTimerWaitsForAScreenReader()
 {
     QFETCH(int, lang);
+    const bool bus = qEnvironmentVariableIntValue("TESSARON_TEST_ACCESSIBILITY_BUS") == 1;
     const bool reader = qEnvironmentVariableIntValue("TESSARON_TEST_SCREEN_READER") == 1;
     TestApp app;
     auto *about = app.open<AboutWindow>(WindowKind::About, Lang(lang));
     QVERIFY(about);
     // The bridge takes a turn of the event loop to find the bus.
-    if (reader)
+    if (bus)
         QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 5000);
     else
         QVERIFY(!QAccessible::isActive());

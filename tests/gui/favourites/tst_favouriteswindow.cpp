@@ -6,6 +6,7 @@
 #include "gui/layout/fonts.h"
 #include "gui/main/mainwindow.h"
 #include "support/apphelper.h"
+#include "support/exportrun.h"
 #include "support/hostilerows.h"
 #include "support/keyboard.h"
 #include "support/savednames.h"
@@ -14,18 +15,25 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
+#include <QDir>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tessaron;
 
@@ -111,6 +119,15 @@ private Q_SLOTS:
     void theImportBoxSpeaksOnlyTheWindowsLanguage_data();
     void theImportBoxSpeaksOnlyTheWindowsLanguage();
     void onlyOneLocalFileIsTaken();
+    void theMenusExportWritesWhatTheCommandLineWrites_data();
+    void theMenusExportWritesWhatTheCommandLineWrites();
+    void theMenusImportAddsTheNewRows_data();
+    void theMenusImportAddsTheNewRows();
+    void theExportBoxSpeaksOnlyTheWindowsLanguage();
+    void aLongImportShowsItsProgressAndCanBeStopped_data();
+    void aLongImportShowsItsProgressAndCanBeStopped();
+    void aDeleteCanBeUndone_data();
+    void aDeleteCanBeUndone();
     void storedControlCharactersAreShownEscaped_data();
     void storedControlCharactersAreShownEscaped();
     void storedMarkupIsShownAsTextAndNeverOpened_data();
@@ -675,6 +692,34 @@ void TestFavouritesWindow::theImportBoxSpeaksOnlyTheWindowsLanguage_data()
         << true;
 }
 
+// The words of `box` that belong to the other language, leaving out what is
+// quoted (a file's own bytes), the store's path and the literal lines of the
+// formats; the words checked in all, for a box that must say something.
+std::pair<QStringList, int> foreignWords(const QString &box, Lang lang, const QString &storePath)
+{
+    // Words that belong to one language only, as the other twin's box would say them.
+    static const QStringList english{
+        "line",  "row",    "the",     "name", "family",   "address",  "added", "links",
+        "left",  "store",  "file",    "not",  "which",    "more",     "it",    "is",
+        "empty", "cannot", "written", "out",  "exported", "favorites"};
+    static const QStringList spanish{"línea",    "fila",    "nombre",   "familia",    "dirección",
+                                     "añadidos", "enlaces", "archivo",  "filas",      "vacío",
+                                     "base",     "datos",   "escritos", "exportados", "favoritos"};
+    QString words = box;
+    words.remove(QRegularExpression(R"("[^"\n]*")"));
+    words.remove(storePath);
+    words.remove("address,name,family");
+    words.remove("<!DOCTYPE NETSCAPE-Bookmark-file-1>");
+    const QStringList &foreign = lang == Lang::Spanish ? english : spanish;
+    QStringList found;
+    const QStringList all = words.split(QRegularExpression(R"([^\w]+)"), Qt::SkipEmptyParts);
+    for (const QString &word : all) {
+        if (foreign.contains(word.toLower()))
+            found << word;
+    }
+    return {found, int(all.size())};
+}
+
 // Every word of the box that tells an import's result is in the window's
 // language, the reasons for rows left out and for a refused file included; only
 // the file's own bytes, shown in quotes, and the literal header keep theirs.
@@ -682,12 +727,6 @@ void TestFavouritesWindow::theImportBoxSpeaksOnlyTheWindowsLanguage()
 {
     QFETCH(QByteArray, file);
     QFETCH(bool, storeBroken);
-    // Words that belong to one language only, as the other twin's box would say them.
-    const QStringList english{"line",  "row",   "the",  "name",  "family", "address",
-                              "added", "links", "left", "store", "file",   "not",
-                              "which", "more",  "it",   "is",    "empty",  "cannot"};
-    const QStringList spanish{"línea",   "fila",    "nombre", "familia", "dirección", "añadidos",
-                              "enlaces", "archivo", "filas",  "vacío",   "base",      "datos"};
     for (const Twin *twin : {&kSpanish, &kEnglish}) {
         TestApp app;
         if (storeBroken)
@@ -707,17 +746,9 @@ void TestFavouritesWindow::theImportBoxSpeaksOnlyTheWindowsLanguage()
         waitForTransfer(w);
         QCOMPARE(app.desktop.messages.size(), 1);
         const QString box = app.desktop.messages.front();
-        // The file's bytes and the path stay as they are.
-        QString words = box;
-        words.remove(QRegularExpression(R"("[^"\n]*")"));
-        words.remove(app.storePath());
-        words.remove("address,name,family");
-        words.remove("<!DOCTYPE NETSCAPE-Bookmark-file-1>");
-        const QStringList foreign = twin->lang == Lang::Spanish ? english : spanish;
-        for (const QString &word : words.split(QRegularExpression(R"([^\w]+)"), Qt::SkipEmptyParts))
-            QVERIFY2(!foreign.contains(word.toLower()), qPrintable(word + " in:\n" + box));
-        QVERIFY2(words.split(QRegularExpression(R"([^\w]+)"), Qt::SkipEmptyParts).size() > 3,
-                 qPrintable(box));
+        const auto [foreign, checked] = foreignWords(box, twin->lang, app.storePath());
+        QVERIFY2(foreign.isEmpty(), qPrintable(foreign.join(' ') + " in:\n" + box));
+        QVERIFY2(checked > 3, qPrintable(box));
     }
 }
 
@@ -1012,6 +1043,258 @@ void TestFavouritesWindow::anOpenedListStandsOnItsCurrentEntry()
     QTest::keyClick(view, Qt::Key_Down);
     QCOMPARE(view->currentIndex().row(), downGoesTo);
     list->hidePopup();
+}
+
+void TestFavouritesWindow::theMenusExportWritesWhatTheCommandLineWrites_data()
+{
+    QTest::addColumn<int>("lang");
+    QTest::addColumn<QString>("name"); // as picked in the dialog
+    QTest::addColumn<int>("filter");   // 0 CSV, 1 bookmarks
+    QTest::addColumn<int>("format");
+    QTest::newRow("es csv") << int(Lang::Spanish) << "f.csv" << 0 << int(ExportFormat::Csv);
+    QTest::newRow("en bookmarks") << int(Lang::English) << "f.html" << 1 << int(ExportFormat::Html);
+    QTest::newRow("es, the name says bookmarks")
+        << int(Lang::Spanish) << "f.HTM" << 0 << int(ExportFormat::Html);
+    QTest::newRow("en, cancelled") << int(Lang::English) << "" << 0 << int(ExportFormat::Csv);
+}
+
+// The menu's export asks where in Qt's file dialog, offering a name in the
+// documents folder, and writes there exactly what `--favourites` writes.
+void TestFavouritesWindow::theMenusExportWritesWhatTheCommandLineWrites()
+{
+    QFETCH(int, lang);
+    QFETCH(QString, name);
+    QFETCH(int, filter);
+    QFETCH(int, format);
+    const Twin &twin = Lang(lang) == Lang::Spanish ? kSpanish : kEnglish;
+    TestApp app;
+    saveSomeNames(app, twin.lang);
+    QTemporaryDir dir;
+    const QString path = name.isEmpty() ? QString() : dir.filePath(name);
+    app.desktop.fileToWrite = {path, filter};
+    auto *w = app.open<FavouritesWindow>(WindowKind::Favourites, twin.lang);
+    w->findChild<QAction *>("exportItem")->trigger();
+    waitForTransfer(w);
+
+    QCOMPARE(app.desktop.fileQuestions.size(), 1);
+    const auto &asked = app.desktop.fileQuestions.front();
+    const bool es = twin.lang == Lang::Spanish;
+    QCOMPARE(asked.title, es ? "Exportar favoritos" : "Export favorites");
+    QCOMPARE(QFileInfo(asked.suggested).fileName(), es ? "favoritos.csv" : "favorites.csv");
+    QCOMPARE(asked.filters.size(), 2);
+    if (path.isEmpty()) {
+        QVERIFY(app.desktop.messages.isEmpty());
+        QVERIFY(QDir(dir.path()).isEmpty());
+        return;
+    }
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), exported(ExportFormat(format), app.storePath()).out);
+    QCOMPARE(
+        app.desktop.messages,
+        QStringList{es ? "Favoritos exportados a \"" + name + "\": 3 escritos, 0 dejados fuera."
+                       : "Favorites exported to \"" + name + "\": 3 written, 0 left out."});
+}
+
+void TestFavouritesWindow::theMenusImportAddsTheNewRows_data()
+{
+    QTest::addColumn<int>("lang");
+    QTest::newRow("es") << int(Lang::Spanish);
+    QTest::newRow("en") << int(Lang::English);
+}
+
+// The menu's import takes the file picked in the dialog, with no question
+// after it, and adds the rows the store lacks.
+void TestFavouritesWindow::theMenusImportAddsTheNewRows()
+{
+    QFETCH(int, lang);
+    const Twin &twin = Lang(lang) == Lang::Spanish ? kSpanish : kEnglish;
+    TestApp app;
+    saveSomeNames(app, twin.lang);
+    const QStringList before = storedRows(app.storePath());
+    QTemporaryDir dir;
+    QFile f(dir.filePath("f.html"));
+    const QByteArray bookmarks = "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n"
+                                 "<DT><A HREF=\"http://www.tessaron-new-rmt.com\">new</A>\n"
+                                 "<DT><A HREF=\"http://www.tessaron-abc-rmt.com\">abc</A>\n";
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bookmarks) == bookmarks.size() && f.flush());
+    app.desktop.fileToRead = f.fileName();
+    auto *w = app.open<FavouritesWindow>(WindowKind::Favourites, twin.lang);
+    w->findChild<QAction *>("importItem")->trigger();
+    waitForTransfer(w);
+
+    QCOMPARE(app.desktop.fileQuestions.size(), 1);
+    QCOMPARE(app.desktop.fileQuestions.front().title,
+             twin.lang == Lang::Spanish ? "Importar favoritos" : "Import favorites");
+    QVERIFY(app.desktop.questions.isEmpty());
+    QStringList expected = before;
+    expected << "http://www.tessaron-new-rmt.com|new|r";
+    expected.sort();
+    QStringList after = storedRows(app.storePath());
+    after.sort();
+    QCOMPARE(after, expected);
+    QCOMPARE(app.desktop.messages.size(), 1);
+    QVERIFY2(app.desktop.messages.front().contains(twin.lang == Lang::Spanish
+                                                       ? ": 1 añadidos, 1 ya estaban, 0 dejados"
+                                                       : ": 1 added, 1 already there, 0 left"),
+             qPrintable(app.desktop.messages.front()));
+}
+
+// An export that leaves rows out names them in the window's language alone.
+void TestFavouritesWindow::theExportBoxSpeaksOnlyTheWindowsLanguage()
+{
+    for (const Twin *twin : {&kSpanish, &kEnglish}) {
+        TestApp app;
+        QVERIFY(insertRows(app.storePath(), hostileRows()));
+        QTemporaryDir dir;
+        app.desktop.fileToWrite = {dir.filePath("f.csv"), 0};
+        auto *w = app.open<FavouritesWindow>(WindowKind::Favourites, twin->lang);
+        w->findChild<QAction *>("exportItem")->trigger();
+        waitForTransfer(w);
+        QCOMPARE(app.desktop.messages.size(), 1);
+        const QString box = app.desktop.messages.front();
+        const auto [foreign, checked] = foreignWords(box, twin->lang, app.storePath());
+        QVERIFY2(foreign.isEmpty(), qPrintable(foreign.join(' ') + " in:\n" + box));
+        QVERIFY2(checked > 10, qPrintable(box));
+    }
+}
+
+void TestFavouritesWindow::aLongImportShowsItsProgressAndCanBeStopped_data()
+{
+    QTest::addColumn<int>("lang");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("es") << int(Lang::Spanish) << "Importando favoritos"
+                        << "Cancelar";
+    QTest::newRow("en") << int(Lang::English) << "Importing favorites"
+                        << "Cancel";
+}
+
+// An import that goes on (here from a pipe that is still being written) shows
+// after half a second a dialog that says what it does and how far it is, keeps
+// the window from taking input meanwhile, and on Cancel leaves the store as it
+// was, with nothing to tell.
+void TestFavouritesWindow::aLongImportShowsItsProgressAndCanBeStopped()
+{
+    QFETCH(int, lang);
+    QFETCH(QString, title);
+    QFETCH(QString, cancel);
+    TestApp app;
+    saveSomeNames(app, Lang(lang));
+    const QStringList before = storedRows(app.storePath());
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("slow.csv");
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    // Read and written here: it opens at once, and the import waits for more.
+    const int writer = ::open(QFile::encodeName(pipe).constData(), O_RDWR);
+    QVERIFY(writer >= 0);
+    const QByteArray rows = "address,name,family\r\nhttp://www.tessaron-new-rmt.com,new,r\r\n";
+    QCOMPARE(::write(writer, rows.constData(), size_t(rows.size())), ssize_t(rows.size()));
+    app.desktop.fileToRead = pipe;
+    auto *w = app.open<FavouritesWindow>(WindowKind::Favourites, Lang(lang));
+    click(w, "Label2");
+    w->findChild<QAction *>("importItem")->trigger();
+    auto *transfer = w->findChild<FavouritesTransfer *>();
+    QVERIFY(transfer->running());
+
+    // Nothing shows at first, and yet the window takes no input.
+    auto *progress = w->findChild<QProgressDialog *>("transferProgress");
+    QVERIFY(progress);
+    QVERIFY(!progress->isVisible());
+    click(w, "Label1");
+    QCOMPARE(shown(w, "picnom"), true);
+    QTRY_VERIFY_WITH_TIMEOUT(progress->isVisible(), 2000);
+    QCOMPARE(progress->windowTitle(), title);
+    QVERIFY(progress->labelText().contains("slow.csv"));
+    QCOMPARE(progress->findChild<QPushButton *>()->text(), cancel);
+    QCOMPARE(Announcer::of(progress)->text(), progress->labelText());
+    // How far it is, as the work says it.
+    Q_EMIT transfer->progressed(40);
+    QCOMPARE(progress->value(), 40);
+    QVERIFY(w->isEnabled()); // repainted as it is, not greyed
+
+    progress->findChild<QPushButton *>()->click();
+    ::close(writer); // the import reads to the end of what was written, then stops
+    waitForTransfer(w);
+    QCOMPARE(storedRows(app.storePath()), before);
+    QVERIFY(app.desktop.messages.isEmpty());
+    QVERIFY(!w->findChild<QProgressDialog *>("transferProgress"));
+    // The window takes input again.
+    click(w, "Label1");
+    QCOMPARE(shown(w, "picfig"), true);
+}
+
+void TestFavouritesWindow::aDeleteCanBeUndone_data()
+{
+    QTest::addColumn<int>("lang");
+    QTest::addColumn<QString>("then"); // what the user does before the undo
+    QTest::addColumn<QString>("how");  // menu, key
+    QTest::newRow("es, in name mode, Ctrl+Z") << int(Lang::Spanish) << "stays"
+                                              << "key";
+    QTest::newRow("en, in name mode, the menu") << int(Lang::English) << "stays"
+                                                << "menu";
+    QTest::newRow("es, in figure mode, the menu") << int(Lang::Spanish) << "figures"
+                                                  << "menu";
+    QTest::newRow("en, in figure mode, Ctrl+Z") << int(Lang::English) << "figures"
+                                                << "key";
+    QTest::newRow("es, the last row") << int(Lang::Spanish) << "last"
+                                      << "key";
+}
+
+// The row deleted last comes back as it was, is shown where the user is, and
+// is said to a screen reader; the undo then has nothing more to undo.
+void TestFavouritesWindow::aDeleteCanBeUndone()
+{
+    QFETCH(int, lang);
+    QFETCH(QString, then);
+    QFETCH(QString, how);
+    const bool es = Lang(lang) == Lang::Spanish;
+    TestApp app;
+    if (then == "last")
+        QVERIFY(insertRows(app.storePath(), {{"", "abc", "r", "http://www.tessaron-abc-rmt.com"}}));
+    else
+        saveSomeNames(app, Lang(lang));
+    const QStringList before = storedRows(app.storePath());
+    auto *w = app.open<FavouritesWindow>(WindowKind::Favourites, Lang(lang));
+    auto *undo = w->findChild<QAction *>("undoDeleteItem");
+    QVERIFY(undo);
+    QVERIFY(!undo->isEnabled());
+    QCOMPARE(undo->shortcut(), QKeySequence(Qt::ControlModifier | Qt::Key_Z));
+    click(w, "Label2");
+    QTest::keyClicks(w->findChild<QLineEdit *>("txtnom"), "abc");
+    click(w, "cmdbuscar");
+    app.desktop.answer = true;
+    click(w, "cmdBorra_R");
+    QCOMPARE(storedRows(app.storePath()).size(), before.size() - 1);
+    QVERIFY(undo->isEnabled());
+    if (then == "figures")
+        click(w, "Label1");
+    if (then == "last")
+        QVERIFY(shown(w, "Label3"));
+
+    if (how == "key") {
+        QApplication::setActiveWindow(w);
+        QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+    } else {
+        undo->trigger();
+    }
+    TestApp::settle();
+    // The same rows, in the store's own order (a row put back is written anew).
+    QStringList after = storedRows(app.storePath());
+    after.sort();
+    QStringList expected = before;
+    expected.sort();
+    QCOMPARE(after, expected);
+    QVERIFY(!undo->isEnabled());
+    if (then == "figures") {
+        QCOMPARE(w->findChild<QComboBox *>("Combo1")->currentText(), "abc");
+    } else {
+        QVERIFY(shown(w, "picnom"));
+        QCOMPARE(w->findChild<QLabel *>("lbladreca1")->text(), "abc");
+        QVERIFY(shown(w, "Label1")); // the links are back after the no-entries state
+    }
+    const QString said = Announcer::of(w)->text();
+    QVERIFY2(said.startsWith(es ? "Recuperado: abc" : "Brought back: abc"), qPrintable(said));
 }
 
 QTEST_MAIN(TestFavouritesWindow)
