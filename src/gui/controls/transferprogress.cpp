@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPushButton>
 #include <QWindow>
 
 namespace tessaron {
@@ -23,6 +24,11 @@ TransferProgress::TransferProgress(QWidget *window, const QString &title, const 
     // Counts the time from now: Qt shows it once that has passed.
     setValue(0);
     qApp->installEventFilter(this);
+    // Undoing what was begun takes a moment: the button, greyed, says it was heard.
+    connect(this, &QProgressDialog::canceled, this, [this] {
+        if (auto *button = findChild<QPushButton *>())
+            button->setEnabled(false);
+    });
 }
 
 TransferProgress::~TransferProgress()
@@ -57,9 +63,18 @@ bool TransferProgress::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
+void TransferProgress::reject()
+{
+    // QDialog would only hide it; the work would go on unseen.
+    Q_EMIT canceled();
+}
+
 void TransferProgress::showEvent(QShowEvent *event)
 {
     QProgressDialog::showEvent(event);
+    // It takes the keys, which no other window takes meanwhile: Escape and
+    // Space then reach it.
+    activateWindow();
     // Orca says the dialog's title and its button, not its text.
     Announcer::of(this)->announce(labelText());
 }

@@ -21,6 +21,9 @@ public:
                      const QString &cancel);
     ~TransferProgress() override;
 
+    // Escape stops the work, as Cancel does.
+    void reject() override;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
