@@ -55,7 +55,8 @@ usage() {
 
 # The scenarios, one word a step (no blanks in a step). Tab counts go once
 # round each window's chain and back to where the focus started.
-scenario_names=(main main-tab favourites-figures favourites-names compact about registers symbology)
+scenario_names=(main main-tab favourites-figures favourites-names favourites-undo favourites-menu
+    compact about registers symbology)
 scenario_steps() { # SCENARIO LANG
     local help=alt+a about='^Acerca.de' registers='^Nombre.a.registrar' symbology='^Simbologia$'
     if [[ $2 == en ]]; then
@@ -74,6 +75,11 @@ scenario_steps() { # SCENARIO LANG
     # do not take Return.
     favourites-figures) echo Return type:abc ctrl+f Return 'Tab*10' Tab Tab Down Down Tab shift+Tab Tab Tab space ;;
     favourites-names) echo Return type:abc ctrl+f Tab Return type:abc Return 'Tab*14' 'Tab*3' space space ;;
+    # A delete answered Yes, then undone with Ctrl+Z: what came back is said.
+    favourites-undo) echo Return type:abc ctrl+f Tab Return type:abc Return 'Tab*5' space Return ctrl+z ;;
+    # The menu read to its end; the export's file dialog, its name offered and
+    # taken; the box that tells the result.
+    favourites-menu) echo Return type:abc ctrl+f alt+o 'Down*6' Escape alt+o e wait:2 Return wait:2 Return ;;
     compact) echo Return type:abc-def ctrl+r 'Tab*8' ;;
     # The start-up About window is read with nothing sent, then the one the
     # help menu's last item opens.

@@ -327,9 +327,9 @@ Expected<ImportReport> importFavourites(const QString &file, int input, Favourit
     };
     if (file == u"-")
         return withPath(importFrom(input, store, control));
-    const int fd = ::open(encodeBytes(file).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 && errno == EINTR && control.stopRequested())
-        return withPath(stopped()); // a pipe with no writer yet
+    // Without waiting: a named pipe with no writer yet would hold the open until
+    // one comes. Its bytes are then waited for a while at a time (ImportInput).
+    const int fd = ::open(encodeBytes(file).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return withPath(readFailure(errno));
     Expected<ImportReport> result = importFrom(fd, store, control);

@@ -2,14 +2,39 @@
 
 #include <cerrno>
 #include <cstring>
+#include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tessaron {
 
-ImportInput::ImportInput(int fd) : m_fd(fd), m_buffer(std::make_unique<char[]>(kBlock)) {}
+namespace {
+
+// How long one wait for a pipe's bytes lasts before a stop is asked about.
+constexpr int kStallWaitMs = 100;
+
+bool mayStall(int fd)
+{
+    struct stat info = {};
+    return ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode);
+}
+
+} // namespace
+
+ImportInput::ImportInput(int fd)
+    : m_fd(fd), m_mayStall(mayStall(fd)), m_buffer(std::make_unique<char[]>(kBlock))
+{
+}
 
 ImportInput::Read ImportInput::readMore()
 {
+    if (m_mayStall) {
+        pollfd wait = {.fd = m_fd, .events = POLLIN, .revents = 0};
+        const int ready = ::poll(&wait, 1, kStallWaitMs);
+        // Nothing yet: the caller asks whether to stop, and comes back.
+        if (ready == 0 || (ready < 0 && errno == EINTR))
+            return Read::Interrupted;
+    }
     if (m_begin > 0) {
         std::memmove(m_buffer.get(), m_buffer.get() + m_begin, m_end - m_begin);
         m_end -= m_begin;
@@ -19,7 +44,7 @@ ImportInput::Read ImportInput::readMore()
         return Read::More; // full already: the reader takes before it asks again
     const ssize_t got = ::read(m_fd, m_buffer.get() + m_end, kBlock - m_end);
     if (got < 0) {
-        if (errno == EINTR)
+        if (errno == EINTR || errno == EAGAIN)
             return Read::Interrupted;
         m_errno = errno;
         return Read::Failed;

@@ -20,7 +20,8 @@ public:
         More,        // more bytes are available
         End,         // the end of the file
         Failed,      // the read failed: error() says why
-        Interrupted, // a signal broke the read off; the caller decides whether to go on
+        Interrupted, // a signal broke the read off, or a pipe had nothing yet; the
+                     // caller decides whether to go on
     };
 
     // The bytes read and not yet taken.
@@ -41,6 +42,9 @@ public:
 
 private:
     int m_fd;
+    // A pipe or a terminal may hold back its bytes for ever: it is waited on a
+    // while at a time, so that a stop is heard between the waits.
+    bool m_mayStall = false;
     std::unique_ptr<char[]> m_buffer;
     std::size_t m_begin = 0;
     std::size_t m_end = 0;

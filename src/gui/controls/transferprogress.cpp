@@ -1,7 +1,5 @@
 #include "gui/controls/transferprogress.h"
 
-#include "gui/accessibility/announcer.h"
-
 #include <QApplication>
 #include <QEvent>
 #include <QPushButton>
@@ -75,8 +73,6 @@ void TransferProgress::showEvent(QShowEvent *event)
     // It takes the keys, which no other window takes meanwhile: Escape and
     // Space then reach it.
     activateWindow();
-    // Orca says the dialog's title and its button, not its text.
-    Announcer::of(this)->announce(labelText());
 }
 
 } // namespace tessaron

@@ -1170,7 +1170,8 @@ void TestFavouritesWindow::aLongImportShowsItsProgressAndCanBeStopped_data()
                         << "Cancel";
 }
 
-// An import that goes on (here from a pipe that is still being written) shows
+// An import that goes on (here from a pipe that is still being written, and
+// stalls) shows
 // after half a second a dialog that says what it does and how far it is, keeps
 // the window from taking input meanwhile, and on Cancel leaves the store as it
 // was, with nothing to tell.
@@ -1207,15 +1208,24 @@ void TestFavouritesWindow::aLongImportShowsItsProgressAndCanBeStopped()
     QCOMPARE(progress->windowTitle(), title);
     QVERIFY(progress->labelText().contains("slow.csv"));
     QCOMPARE(progress->findChild<QPushButton *>()->text(), cancel);
-    QCOMPARE(Announcer::of(progress)->text(), progress->labelText());
+    // A screen reader reads its text as the dialog's own words when it shows.
+    QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(progress);
+    QCOMPARE(dialog->role(), QAccessible::Dialog);
+    QCOMPARE(dialog->text(QAccessible::Name), title);
+    bool textHeard = false;
+    for (int i = 0; i < dialog->childCount(); ++i)
+        textHeard |= dialog->child(i)->role() == QAccessible::StaticText &&
+                     dialog->child(i)->text(QAccessible::Name) == progress->labelText();
+    QVERIFY(textHeard);
     // How far it is, as the work says it.
     Q_EMIT transfer->progressed(40);
     QCOMPARE(progress->value(), 40);
     QVERIFY(w->isEnabled()); // repainted as it is, not greyed
 
+    // Stopped while the pipe holds back its bytes: it ends all the same.
     progress->findChild<QPushButton *>()->click();
-    ::close(writer); // the import reads to the end of what was written, then stops
     waitForTransfer(w);
+    ::close(writer);
     QCOMPARE(storedRows(app.storePath()), before);
     QVERIFY(app.desktop.messages.isEmpty());
     QVERIFY(!w->findChild<QProgressDialog *>("transferProgress"));
