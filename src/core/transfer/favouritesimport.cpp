@@ -332,6 +332,12 @@ Expected<ImportReport> importFavourites(const QString &file, int input, Favourit
     const int fd = ::open(encodeBytes(file).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return withPath(readFailure(errno));
+    // Its reads wait again, once there is something to read.
+    if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return withPath(readFailure(error));
+    }
     Expected<ImportReport> result = importFrom(fd, store, control);
     ::close(fd);
     return withPath(std::move(result));

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,10 +14,14 @@ namespace {
 // How long one wait for a pipe's bytes lasts before a stop is asked about.
 constexpr int kStallWaitMs = 100;
 
+// A descriptor handed over non-blocking says itself that it will not wait: its
+// reads are taken as they come, and one that finds nothing fails.
 bool mayStall(int fd)
 {
     struct stat info = {};
-    return ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode);
+    const int flags = ::fcntl(fd, F_GETFL);
+    return (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) && flags >= 0 &&
+           (flags & O_NONBLOCK) == 0;
 }
 
 } // namespace
@@ -44,7 +49,7 @@ ImportInput::Read ImportInput::readMore()
         return Read::More; // full already: the reader takes before it asks again
     const ssize_t got = ::read(m_fd, m_buffer.get() + m_end, kBlock - m_end);
     if (got < 0) {
-        if (errno == EINTR || errno == EAGAIN)
+        if (errno == EINTR)
             return Read::Interrupted;
         m_errno = errno;
         return Read::Failed;

@@ -20,8 +20,8 @@ public:
         More,        // more bytes are available
         End,         // the end of the file
         Failed,      // the read failed: error() says why
-        Interrupted, // a signal broke the read off, or a pipe had nothing yet; the
-                     // caller decides whether to go on
+        Interrupted, // a signal broke the read off, or a pipe held nothing for a while;
+                     // the caller decides whether to go on
     };
 
     // The bytes read and not yet taken.
