@@ -98,7 +98,9 @@ ParsedArguments parseArguments(const QStringList &arguments)
         QStringLiteral("import"),
         QStringLiteral("Adds to the saved favourites those in FILE (- for standard input): this "
                        "program's CSV or a bookmarks file of any browser. Addresses already saved "
-                       "and rows this program would not write are left out; all or nothing."),
+                       "and rows this program would not write are left out; all or nothing. Exit "
+                       "status: 0 all "
+                       "taken, 1 some left out, 2 nothing imported."),
         QStringLiteral("FILE"));
     parser.addOptions({help, version, codes, language, favourites, import});
     parser.addPositionalArgument(QStringLiteral("NAME"),

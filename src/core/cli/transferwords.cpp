@@ -26,7 +26,9 @@ void sayLeftOut(const LeftOutRows &rows, OutputSink &err)
     for (const LeftOutRow &row : rows.named())
         err << QStringLiteral("tessaron: left out ") + leftOutRowText(Lang::English, row) + u'\n';
     if (rows.unnamed() > 0)
-        err << QStringLiteral("tessaron: %1 more rows left out\n").arg(rows.unnamed());
+        err << (rows.unnamed() == 1
+                    ? QStringLiteral("tessaron: 1 more row left out\n")
+                    : QStringLiteral("tessaron: %1 more rows left out\n").arg(rows.unnamed()));
 }
 
 // A store's problem on one line, escaped: "path: why; nor is ...".
@@ -69,26 +71,32 @@ ImportStatus importForTerminal(const QString &file, int input, FavouritesStore &
             const int signal = SignalLatch::caught();
             err << QStringLiteral("tessaron: %1: ended by %2; nothing was imported\n")
                        .arg(shown, signalName(signal));
-            return {.status = 1, .signal = signal};
+            return {.status = kNothingImported, .signal = signal};
         }
         if (isStoreCause(problem.cause)) {
             err << QStringLiteral("tessaron: the favourites cannot be written: %1; nothing was "
                                   "imported\n")
                        .arg(storeProblemLine(problem));
-            return {.status = 1};
+            return {.status = kNothingImported};
         }
         err << QStringLiteral("tessaron: %1: %2; nothing was imported\n")
                    .arg(shown, causeText(Lang::English, problem));
-        return {.status = 2};
+        return {.status = kNothingImported};
     }
     const ImportReport &report = *imported;
     sayLeftOut(report.leftOut, err);
-    err << QStringLiteral("tessaron: imported %1: %2 added, %3 already there, %4 left out, %5 "
-                          "links not figure addresses\n")
-               // In one pass: a file name may hold "%2" itself.
-               .arg(shown, QString::number(report.added), QString::number(report.present),
-                    QString::number(report.leftOut.count()), QString::number(report.otherLinks));
-    return {.status = report.leftOut.count() == 0 ? 0 : 1};
+    // In one pass: a file name may hold "%2" itself.
+    QString summary =
+        QStringLiteral("tessaron: imported %1: %2 added, %3 already there, %4 left out")
+            .arg(shown, QString::number(report.added), QString::number(report.present),
+                 QString::number(report.leftOut.count()));
+    // Only a bookmarks file holds links to other pages.
+    if (report.format == ImportReport::Format::Bookmarks)
+        summary += report.otherLinks == 1
+                       ? QStringLiteral(", 1 link not a figure address")
+                       : QStringLiteral(", %1 links not figure addresses").arg(report.otherLinks);
+    err << summary + u'\n';
+    return {.status = report.leftOut.count() == 0 ? 0 : kSomeLeftOut};
 }
 
 int exportForTerminal(ExportFormat format, FavouritesStore &store, OutputSink &out, OutputSink &err)

@@ -9,12 +9,17 @@ namespace tessaron {
 class FavouritesStore;
 class OutputSink;
 
+// An import's exit statuses beside 0, every row of the file taken (added, or
+// there already): a script tells "some rows left out" from "nothing imported".
+inline constexpr int kSomeLeftOut = 1;
+// Whatever the cause: a file not readable or not favourites, a store that
+// cannot be written, a signal.
+inline constexpr int kNothingImported = 2;
+
 // How an import from the command line ended.
 struct ImportStatus {
-    // 0 when every row of the file was taken (added, or there already); 1 when
-    // some were left out, the store could not be written, or a signal stopped
-    // it; 2 when the file could not be read or is not a file of favourites.
-    int status = 0;
+    int status = 0; // 0, kSomeLeftOut or kNothingImported
+
     // The signal (TERM, INT or HUP) that ended the import with nothing added,
     // or 0: the program is to end by it.
     int signal = 0;

@@ -36,7 +36,7 @@ QString leftOutText(Lang lang, const LeftOutRows &rows)
     for (const LeftOutRow &row : rows.named())
         text += u'\n' + leftOutRowText(lang, row);
     if (rows.unnamed() > 0)
-        text += u'\n' + texts.importMoreLeftOut.arg(rows.unnamed());
+        text += u'\n' + texts.importMoreLeftOut.of(rows.unnamed());
     return text;
 }
 
@@ -74,10 +74,13 @@ QString FavouritesTransfer::importResultText(Lang lang, const QString &file,
         return nothingText(lang, texts.importNothing.arg(file), storeTexts(lang).cannotWrite,
                            result.error());
     const ImportReport &report = *result;
+    QStringList counts{texts.added.of(report.added), texts.present.of(report.present),
+                       texts.leftOut.of(report.leftOut.count())};
+    // Only a bookmarks file holds links to other pages.
+    if (report.format == ImportReport::Format::Bookmarks)
+        counts << texts.otherLinks.of(report.otherLinks);
     // In one pass: a file name may hold "%2" itself.
-    return texts.importDone.arg(
-               file, QString::number(report.added), QString::number(report.present),
-               QString::number(report.leftOut.count()), QString::number(report.otherLinks)) +
+    return texts.importDone.arg(file, counts.join(QStringLiteral(", "))) +
            leftOutText(lang, report.leftOut);
 }
 
@@ -88,8 +91,9 @@ QString FavouritesTransfer::exportResultText(Lang lang, const QString &file,
     if (!result)
         return nothingText(lang, texts.exportNothing.arg(file), storeTexts(lang).cannotRead,
                            result.error());
-    return texts.exportDone.arg(file, QString::number(result->written),
-                                QString::number(result->leftOut.count())) +
+    const QStringList counts{texts.written.of(result->written),
+                             texts.leftOut.of(result->leftOut.count())};
+    return texts.exportDone.arg(file, counts.join(QStringLiteral(", "))) +
            leftOutText(lang, result->leftOut);
 }
 

@@ -146,4 +146,10 @@ QString printableBytes(QByteArrayView bytes, qsizetype limit)
     return printable(decodeBytes(bytes), limit);
 }
 
+QString quotedBytes(QByteArrayView bytes, qsizetype limit)
+{
+    // printable() has written every backslash as \\ already: a \" is a quote.
+    return u'"' + printableBytes(bytes, limit).replace(u'"', QStringLiteral("\\\"")) + u'"';
+}
+
 } // namespace tessaron

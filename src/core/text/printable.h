@@ -36,4 +36,8 @@ inline constexpr qsizetype kPathEchoLimit = 4096;
 // Bytes from outside (a field of a file or of the store) shown the same way.
 [[nodiscard]] QString printableBytes(QByteArrayView bytes, qsizetype limit = kEchoLimit);
 
+// The same between double quotes, a quote inside written \": a field that
+// holds quotes of its own reads one way only.
+[[nodiscard]] QString quotedBytes(QByteArrayView bytes, qsizetype limit = kEchoLimit);
+
 } // namespace tessaron

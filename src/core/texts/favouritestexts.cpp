@@ -36,10 +36,15 @@ FavouritesTexts spanish()
     t.damagedRow = QStringLiteral("El favorito \"%1\" está dañado: no lo guardó Tessaron y no "
                                   "se abrirá. Puedes borrarlo.");
     t.importQuestion = QStringLiteral("Quieres importar los favoritos de \"%1\" ?");
-    t.importDone = QStringLiteral("Favoritos importados de \"%1\": %2 añadidos, %3 ya estaban, %4 "
-                                  "dejados fuera, %5 enlaces que no son direcciones de figura.");
+    t.importDone = QStringLiteral("Favoritos importados de \"%1\": %2.");
+    t.added = {QStringLiteral("%1 añadido"), QStringLiteral("%1 añadidos")};
+    t.present = {QStringLiteral("%1 ya estaba"), QStringLiteral("%1 ya estaban")};
+    t.leftOut = {QStringLiteral("%1 dejado fuera"), QStringLiteral("%1 dejados fuera")};
+    t.otherLinks = {QStringLiteral("%1 enlace que no es una dirección de figura"),
+                    QStringLiteral("%1 enlaces que no son direcciones de figura")};
+    t.written = {QStringLiteral("%1 escrito"), QStringLiteral("%1 escritos")};
     t.importLeftOut = QStringLiteral("Se han dejado fuera:");
-    t.importMoreLeftOut = QStringLiteral("y %1 filas más");
+    t.importMoreLeftOut = {QStringLiteral("y %1 fila más"), QStringLiteral("y %1 filas más")};
     t.importNothing = QStringLiteral("No se ha importado nada de \"%1\":");
     t.undoItem = QStringLiteral("&Deshacer borrado");
     t.undoShortcut = QStringLiteral("Ctrl+Z");
@@ -58,7 +63,7 @@ FavouritesTexts spanish()
     t.exportingTitle = QStringLiteral("Exportando favoritos");
     t.exportingText = QStringLiteral("Exportando los favoritos a \"%1\"…");
     t.cancel = QStringLiteral("Cancelar");
-    t.exportDone = QStringLiteral("Favoritos exportados a \"%1\": %2 escritos, %3 dejados fuera.");
+    t.exportDone = QStringLiteral("Favoritos exportados a \"%1\": %2.");
     t.exportNothing = QStringLiteral("No se ha exportado nada a \"%1\":");
     t.openButtonLaunch = Launch::DesktopHandler;
     t.nameLabelLaunch = Launch::Browser;
@@ -100,10 +105,15 @@ FavouritesTexts english()
     t.damagedRow = QStringLiteral("The favorite \"%1\" is damaged: Tessaron did not save it, "
                                   "and it will not be opened. You can delete it.");
     t.importQuestion = QStringLiteral("Do you want to import the favorites of \"%1\" ?");
-    t.importDone = QStringLiteral("Favorites imported from \"%1\": %2 added, %3 already there, %4 "
-                                  "left out, %5 links that are not figure addresses.");
+    t.importDone = QStringLiteral("Favorites imported from \"%1\": %2.");
+    t.added = {QStringLiteral("%1 added"), QStringLiteral("%1 added")};
+    t.present = {QStringLiteral("%1 already there"), QStringLiteral("%1 already there")};
+    t.leftOut = {QStringLiteral("%1 left out"), QStringLiteral("%1 left out")};
+    t.otherLinks = {QStringLiteral("%1 link that is not a figure address"),
+                    QStringLiteral("%1 links that are not figure addresses")};
+    t.written = {QStringLiteral("%1 written"), QStringLiteral("%1 written")};
     t.importLeftOut = QStringLiteral("Left out:");
-    t.importMoreLeftOut = QStringLiteral("and %1 more rows");
+    t.importMoreLeftOut = {QStringLiteral("and %1 more row"), QStringLiteral("and %1 more rows")};
     t.importNothing = QStringLiteral("Nothing was imported from \"%1\":");
     t.undoItem = QStringLiteral("&Undo delete");
     t.undoShortcut = QStringLiteral("Ctrl+Z");
@@ -122,7 +132,7 @@ FavouritesTexts english()
     t.exportingTitle = QStringLiteral("Exporting favorites");
     t.exportingText = QStringLiteral("Exporting the favorites to \"%1\"…");
     t.cancel = QStringLiteral("Cancel");
-    t.exportDone = QStringLiteral("Favorites exported to \"%1\": %2 written, %3 left out.");
+    t.exportDone = QStringLiteral("Favorites exported to \"%1\": %2.");
     t.exportNothing = QStringLiteral("Nothing was exported to \"%1\":");
     t.openButtonLaunch = Launch::Browser;
     t.nameLabelLaunch = Launch::DesktopHandler;

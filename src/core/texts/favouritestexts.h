@@ -9,6 +9,13 @@
 
 namespace tessaron {
 
+// A count in words: `one` for 1, `many` for any other number, %1 the number.
+struct Counted {
+    QString one;
+    QString many;
+    [[nodiscard]] QString of(qint64 n) const { return (n == 1 ? one : many).arg(n); }
+};
+
 // The texts, control names and twin differences of one favourites-window twin.
 struct FavouritesTexts {
     QString windowName; // frmbdd, frmdb
@@ -40,13 +47,19 @@ struct FavouritesTexts {
     QString deleteQuestion;
     // A stored row this program could not have written, with its name for %1.
     QString damagedRow;
-    // A file dropped on the window: %1 its name. The result: %1 the file, %2 rows
-    // added, %3 there already, %4 left out, %5 links to other pages; then, when
-    // rows were left out, the line before the ones that name them.
+    // A file dropped on the window: %1 its name. The result: %1 the file, %2 the
+    // counts (rows added, there already, left out, and for a bookmarks file the
+    // links to other pages); then, when rows were left out, the line before the
+    // ones that name them.
     QString importQuestion;
     QString importDone;
+    Counted added;
+    Counted present;
+    Counted leftOut;
+    Counted otherLinks;
+    Counted written;
     QString importLeftOut;
-    QString importMoreLeftOut; // %1 rows left out beyond those named
+    Counted importMoreLeftOut; // rows left out beyond those named
     QString importNothing;     // %1 the file; the reason follows
     // The menu's own items, after the specified ones: the undo of the last
     // delete, and the export and the import through Qt's file dialog.
@@ -69,7 +82,7 @@ struct FavouritesTexts {
     QString exportingTitle;
     QString exportingText;
     QString cancel;
-    // An export's result: %1 the file, %2 rows written, %3 rows left out.
+    // An export's result: %1 the file, %2 the counts (written, left out).
     QString exportDone;
     QString exportNothing;   // %1 the file; the reason follows
     Launch openButtonLaunch; // Command1 to Command4

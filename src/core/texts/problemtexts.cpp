@@ -188,10 +188,10 @@ QString leftOutRowText(Lang lang, const LeftOutRow &row)
         break;
     }
     // In one pass: a field may hold "%2" itself.
-    return (es ? QStringLiteral("%1 (%2): nombre \"%3\", familia \"%4\", dirección \"%5\"")
-               : QStringLiteral("%1 (%2): name \"%3\", family \"%4\", address \"%5\""))
-        .arg(what, rowFaultText(lang, row.fault), printableBytes(row.name),
-             printableBytes(row.family), printableBytes(row.address));
+    return (es ? QStringLiteral("%1 (%2): nombre %3, familia %4, dirección %5")
+               : QStringLiteral("%1 (%2): name %3, family %4, address %5"))
+        .arg(what, rowFaultText(lang, row.fault), quotedBytes(row.name), quotedBytes(row.family),
+             quotedBytes(row.address));
 }
 
 const StoreTexts &storeTexts(Lang lang)

@@ -210,12 +210,17 @@ void TestFavouritesImport::anExportComesBackWhole()
 
     Store empty;
     QString name;
+    // Only a bookmarks file is said to hold links to other pages.
+    const QString links = ExportFormat(format) == ExportFormat::Html
+                              ? QStringLiteral(", 0 links not figure addresses")
+                              : QString();
     const Outcome first = importBytes(file, empty.path, &name);
     QCOMPARE(first.status, 0);
     QCOMPARE(first.err, QStringLiteral("tessaron: imported %1: %2 added, 0 already there, 0 left "
-                                       "out, 0 links not figure addresses\n")
+                                       "out%3\n")
                             .arg(name)
                             .arg(rows.size())
+                            .arg(links)
                             .toUtf8());
     QCOMPARE(exportedFile(ExportFormat(format), empty.path), file);
     QCOMPARE(exportedFile(ExportFormat::Csv, empty.path),
@@ -226,9 +231,10 @@ void TestFavouritesImport::anExportComesBackWhole()
     const Outcome second = importBytes(file, empty.path, &name);
     QCOMPARE(second.status, 0);
     QCOMPARE(second.err, QStringLiteral("tessaron: imported %1: 0 added, %2 already there, 0 left "
-                                        "out, 0 links not figure addresses\n")
+                                        "out%3\n")
                              .arg(name)
                              .arg(rows.size())
+                             .arg(links)
                              .toUtf8());
     QCOMPARE(storedRows(empty.path), before);
 }
@@ -258,9 +264,7 @@ void TestFavouritesImport::files_data()
                       "http://www.tessaron-abc-rmt.com,abc,r\r\n"
                       "http://www.tessaron-abc-tlx.com,abc,t\r\n"
                       "http://www.tessaron-zz-pys.com,zz,p\r\n")
-        << 0
-        << QByteArray("tessaron: imported FILE: 2 added, 1 already there, 0 left out, 0 links "
-                      "not figure addresses\n")
+        << 0 << QByteArray("tessaron: imported FILE: 2 added, 1 already there, 0 left out\n")
         << QStringList{abcT, zzP};
     QTest::newRow("this program's bookmarks")
         << QByteArray("<!DOCTYPE NETSCAPE-Bookmark-file-1>\n"
@@ -340,9 +344,8 @@ void TestFavouritesImport::files_data()
                       "family \"r\", address \"http://www.tessaron-x\\ny-rms.com\"\n"
                       "tessaron: left out line 7, a row this program would not write (the "
                       "address is not the one formed from the name and the family): name "
-                      "\"abc\", family \"r\", address \"a,\"b\"\"\n"
-                      "tessaron: imported FILE: 2 added, 0 already there, 2 left out, 0 links "
-                      "not figure addresses\n")
+                      "\"abc\", family \"r\", address \"a,\\\"b\\\"\"\n"
+                      "tessaron: imported FILE: 2 added, 0 already there, 2 left out\n")
         << QStringList{abcT, abcP};
     QTest::newRow("csv with a missing and an extra column")
         << QByteArray("address,name,family\r\n"
@@ -354,8 +357,7 @@ void TestFavouritesImport::files_data()
                       "address,name,family\n"
                       "tessaron: left out line 3, which has 4 fields, not the 3 of "
                       "address,name,family\n"
-                      "tessaron: imported FILE: 1 added, 0 already there, 2 left out, 0 links "
-                      "not figure addresses\n")
+                      "tessaron: imported FILE: 1 added, 0 already there, 2 left out\n")
         << QStringList{zzP};
     QTest::newRow("a header with a column missing")
         << QByteArray("address,name\r\nhttp://www.tessaron-zz-pys.com,zz\r\n") << 2 << notFavourites
@@ -373,8 +375,7 @@ void TestFavouritesImport::files_data()
                       "is not one of 1 to 40 small letters, digits and hyphens): name "
                       "\"a\\x00b\\x1b[31m\", family \"r\", address "
                       "\"http://www.tessaron-a\\x00b-rxx.com\"\n"
-                      "tessaron: imported FILE: 1 added, 0 already there, 2 left out, 0 links "
-                      "not figure addresses\n")
+                      "tessaron: imported FILE: 1 added, 0 already there, 2 left out\n")
         << QStringList{zzP};
     QTest::newRow("an empty file")
         << QByteArray() << 2 << QByteArray("tessaron: FILE: it is empty; nothing was imported\n")
@@ -403,6 +404,14 @@ void TestFavouritesImport::files_data()
         << QByteArray("tessaron: FILE: the tag begun on line 3 is longer than 1048576 bytes; "
                       "nothing was imported\n")
         << QStringList{};
+    QTest::newRow("one link to another page")
+        << QByteArray("<!DOCTYPE NETSCAPE-Bookmark-file-1>\n"
+                      "<DT><A HREF=\"https://www.debian.org/\">Debian</A>\n"
+                      "<DT><A HREF=\"http://www.tessaron-zz-pys.com\">zz</A>\n")
+        << 0
+        << QByteArray("tessaron: imported FILE: 1 added, 0 already there, 0 left out, 1 link "
+                      "not a figure address\n")
+        << QStringList{zzP};
     QTest::newRow("a page of text between tags")
         << QByteArray("<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<P>") + QByteArray(3000000, 'x') +
                QByteArray("</P><A HREF=\"http://www.tessaron-zz-pys.com\">zz</A>")
@@ -449,9 +458,8 @@ void TestFavouritesImport::moreThanTenLeftOutAreCounted()
     for (qsizetype i = 0; i < kLeftOutNamed; ++i)
         QVERIFY2(lines[i].startsWith("tessaron: left out line "), lines[i].constData());
     QCOMPARE(lines[kLeftOutNamed], QByteArray("tessaron: 2 more rows left out"));
-    QCOMPARE(lines[kLeftOutNamed + 1], "tessaron: imported " + name.toUtf8() +
-                                           ": 3 added, 0 already there, 12 left out, 0 links "
-                                           "not figure addresses");
+    QCOMPARE(lines[kLeftOutNamed + 1],
+             "tessaron: imported " + name.toUtf8() + ": 3 added, 0 already there, 12 left out");
     QVERIFY(!outcome.err.contains('\x1b'));
     QVERIFY(!outcome.err.contains('\0'));
     QStringList wellFormed;
@@ -515,7 +523,7 @@ void TestFavouritesImport::aLockedStoreIsWaitedForThenReported()
     const Outcome outcome =
         importBytes("address,name,family\n" + csvRows(0, 10), store.path, &name);
     const qint64 waited = clock.elapsed();
-    QCOMPARE(outcome.status, 1);
+    QCOMPARE(outcome.status, 2); // nothing was imported
     QCOMPARE(outcome.err, "tessaron: the favourites cannot be written: " + store.path.toUtf8() +
                               ": another program has locked it; nothing was imported\n");
     QVERIFY2(waited >= kBusyTimeoutMs - 500 && waited < kBusyTimeoutMs + 2500,
@@ -553,7 +561,7 @@ void TestFavouritesImport::aReadOnlyStoreIsLeftAsItWas()
                 QFile::setPermissions(disk.dir.path(), QFile::ReadOwner | QFile::ExeOwner));
     const Outcome outcome = importBytes("address,name,family\n" + csvRows(0, 10), path);
     QFile::setPermissions(disk.dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QCOMPARE(outcome.status, 1);
+    QCOMPARE(outcome.status, 2); // nothing was imported
     QCOMPARE(outcome.err, "tessaron: the favourites cannot be written: " + path.toUtf8() +
                               ": it is read-only; nothing was imported\n");
     QCOMPARE(storedRows(path), before);
@@ -572,7 +580,7 @@ void TestFavouritesImport::aFullDiskLeavesTheStoreAsItWas()
     const QByteArray csv = "address,name,family\n" + csvRows(0, 20000);
     QVERIFY(file.open() && file.write(csv) == csv.size() && file.flush());
     const Outcome outcome = importFile(file.fileName(), path);
-    QCOMPARE(outcome.status, 1);
+    QCOMPARE(outcome.status, 2); // nothing was imported
     QVERIFY2(outcome.err.startsWith("tessaron: the favourites cannot be written: " + path.toUtf8() +
                                     ": the disk is full"),
              outcome.err.constData());
@@ -689,7 +697,7 @@ void TestFavouritesImport::fromStandardInput()
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.readAllStandardError(),
              QByteArray("tessaron: imported standard input: 3 added, 1 already there, 0 left "
-                        "out, 0 links not figure addresses\n"));
+                        "out\n"));
     QCOMPARE(process.readAllStandardOutput(), QByteArray());
     QCOMPARE(process.exitCode(), 0);
     QCOMPARE(storedRows(program.store).size(), wellFormedRows().size() + 3);
@@ -734,9 +742,7 @@ void TestFavouritesImport::aFileNameOfAnyBytes()
     QVERIFY(process.waitForFinished(20000));
     QCOMPARE(process.readAllStandardError(),
              "tessaron: imported " + dir.path().toUtf8() +
-                 "/a\\xff\\x1b%2b.csv: 0 added, 1 already there, 0 left out, 0 links not "
-                 "figure "
-                 "addresses\n");
+                 "/a\\xff\\x1b%2b.csv: 0 added, 1 already there, 0 left out\n");
     QCOMPARE(process.exitCode(), 0);
 }
 
@@ -765,7 +771,7 @@ void TestFavouritesImport::eachStoreFaultIsSaidBothWays()
     const QByteArray said = (store.path + ": " + reason.replace("%1", store.path)).toUtf8();
 
     const Outcome imported = importBytes("address,name,family\n" + csvRows(0, 3), store.path);
-    QCOMPARE(imported.status, 1);
+    QCOMPARE(imported.status, 2); // nothing was imported
     QVERIFY2(imported.err.contains(said), imported.err.constData());
 
     const Exported e = exported(ExportFormat::Csv, store.path);

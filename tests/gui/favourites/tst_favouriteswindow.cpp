@@ -593,17 +593,15 @@ void TestFavouritesWindow::aDroppedFileIsOfferedForImport_data()
                            "http://www.tessaron-abc-rmt.com,abc,r\r\n"
                            "http://www.tessaron-bad-rzz.com,bad,r\r\n";
     QTest::newRow("es, on the window") << int(Lang::Spanish) << "frmbdd" << true << csv
-                                       << "Favoritos importados de \"f.csv\": 1 añadidos, 1 ya "
-                                          "estaban, 1 dejados fuera, 0 enlaces que no son "
-                                          "direcciones de figura.\n\nSe han dejado fuera:\nlínea "
+                                       << "Favoritos importados de \"f.csv\": 1 añadido, 1 ya "
+                                          "estaba, 1 dejado fuera.\n\nSe han dejado fuera:\nlínea "
                                           "4, una fila que este programa no escribiría (la "
                                           "dirección no es la que se forma con el nombre y la "
                                           "familia): nombre \"bad\", familia \"r\", dirección "
                                           "\"http://www.tessaron-bad-rzz.com\"";
     QTest::newRow("en, on the search box") << int(Lang::English) << "txtnom" << true << csv
                                            << "Favorites imported from \"f.csv\": 1 added, 1 "
-                                              "already there, 1 left out, 0 links that are not "
-                                              "figure addresses.";
+                                              "already there, 1 left out.";
     QTest::newRow("en, answered no") << int(Lang::English) << "frmdb" << false << csv << "";
     QTest::newRow("es, not a favourites file")
         << int(Lang::Spanish) << "frmbdd" << true << QByteArray("hello\n")
@@ -1134,9 +1132,12 @@ void TestFavouritesWindow::theMenusImportAddsTheNewRows()
     after.sort();
     QCOMPARE(after, expected);
     QCOMPARE(app.desktop.messages.size(), 1);
-    QVERIFY2(app.desktop.messages.front().contains(twin.lang == Lang::Spanish
-                                                       ? ": 1 añadidos, 1 ya estaban, 0 dejados"
-                                                       : ": 1 added, 1 already there, 0 left"),
+    QVERIFY2(app.desktop.messages.front().contains(
+                 twin.lang == Lang::Spanish
+                     ? ": 1 añadido, 1 ya estaba, 0 dejados fuera, 0 enlaces que no son "
+                       "direcciones de figura."
+                     : ": 1 added, 1 already there, 0 left out, 0 links that "
+                       "are not figure addresses."),
              qPrintable(app.desktop.messages.front()));
 }
 
