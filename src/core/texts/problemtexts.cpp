@@ -168,6 +168,17 @@ QString leftOutRowText(Lang lang, const LeftOutRow &row)
             .arg(row.line)
             .arg(row.fields);
     }
+    if (row.link == LeftOutRow::LinkFault::WithoutWww)
+        return (es ? QStringLiteral("el enlace de la línea %1, una dirección de figura sin "
+                                    "\"www.\": %2")
+                   : QStringLiteral("the link on line %1, a figure address without \"www.\": %2"))
+            .arg(QString::number(row.line), quotedBytes(row.address));
+    if (row.link == LeftOutRow::LinkFault::MoreAfter)
+        return (es ? QStringLiteral("el enlace de la línea %1, una dirección de figura con algo "
+                                    "más detrás, %2: %3")
+                   : QStringLiteral("the link on line %1, a figure address with more after it, "
+                                    "%2: %3"))
+            .arg(QString::number(row.line), quotedBytes(row.more), quotedBytes(row.address));
     QString what;
     switch (row.from) {
     case LeftOutRow::From::Store:

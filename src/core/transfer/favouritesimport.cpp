@@ -162,14 +162,29 @@ public:
             return Next::Stop;
         }
         line = m_links.line();
-        const FigureLink link = readFigureLink(m_links.address());
-        if (!link.looksLikeFigure) {
+        m_link = readFigureLink(m_links.address());
+        switch (m_link.kind) {
+        case FigureLink::Kind::OtherPage:
             otherLink = true; // a browser's file holds many pages of every kind
             return Next::Skip;
+        case FigureLink::Kind::WithoutWww:
+        case FigureLink::Kind::MoreAfter:
+            notARow =
+                LeftOutRow{.from = from,
+                           .line = line,
+                           .link = m_link.kind == FigureLink::Kind::WithoutWww
+                                       ? LeftOutRow::LinkFault::WithoutWww
+                                       : LeftOutRow::LinkFault::MoreAfter,
+                           .more = QByteArray(m_link.more.data(), qsizetype(m_link.more.size())),
+                           .address = QByteArray(m_links.address().data(),
+                                                 qsizetype(m_links.address().size()))};
+            return Next::Skip;
+        case FigureLink::Kind::Figure:
+            break;
         }
-        address = link.address;
-        name = link.name;
-        family = link.family;
+        address = {m_link.address.constData(), std::size_t(m_link.address.size())};
+        name = {m_link.name.constData(), std::size_t(m_link.name.size())};
+        family = {m_link.family.constData(), std::size_t(m_link.family.size())};
         return Next::Row;
     }
     [[nodiscard]] std::optional<Problem> stop() const override { return m_stop; }
@@ -178,6 +193,7 @@ private:
     BookmarkLinkReader m_links;
     ImportInput &m_input;
     std::optional<Problem> m_stop;
+    FigureLink m_link; // the row's fields, in the program's own form
 };
 
 class Importer {

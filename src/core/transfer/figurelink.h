@@ -1,29 +1,37 @@
 #pragma once
 
+#include <QByteArray>
+
 #include <string_view>
 
 namespace tessaron {
 
-// A link of a bookmarks file as the import sees it: a figure address gives the
-// row it stands for, which must still pass the row rule; anything else is some
-// other page the user keeps.
+// A link of a bookmarks file as the import sees it.
 struct FigureLink {
-    // False for a link that does not even look like a figure address.
-    bool looksLikeFigure = false;
-    // The row the address stands for, as views into the link's address: the
-    // name and the family letter read from it, and the address itself.
-    std::string_view name;
-    std::string_view family;
-    std::string_view address;
+    enum class Kind {
+        OtherPage,  // some other page the user keeps
+        Figure,     // a figure address: the row it names must still pass the row rule
+        WithoutWww, // a figure address written without "www.", which names another host
+        MoreAfter,  // a figure address with a path, a query or a port after ".com"
+    };
+    Kind kind = Kind::OtherPage;
+    // For a figure address, the row it names in the program's own form: name,
+    // family letter and address in small letters, over "http://www.", without
+    // the front page's "/".
+    QByteArray name;
+    QByteArray family;
+    QByteArray address;
+    // For MoreAfter, what stands after ".com", as the link has it.
+    std::string_view more;
 };
 
 // Reads `href` as "http://www.PREFIX-NAME-CODE.com", the family being the code's
-// first letter. A link looks like a figure address when it begins with
-// "http://www." or "https://www." and the site prefix and a hyphen, in any
-// letter case, so that a near miss (capitals, a foreign family, a wrong code, a
-// secure scheme) is told to the user instead of passing for some other page. A
-// browser writes the address of a site's front page with a "/" after it; that
-// one "/" is not part of the address.
+// first letter. A host's letter case never matters, and a browser writes the
+// address of a site's front page with a "/" after it: a link over http or https,
+// in any letter case, with or without that "/", is the figure address it names.
+// A link that names one in another way (no "www.", a path, a query, a port) is
+// told as such, so that a near miss is named to the user instead of passing for
+// some other page.
 [[nodiscard]] FigureLink readFigureLink(std::string_view href);
 
 } // namespace tessaron

@@ -26,6 +26,12 @@ struct LeftOutRow {
     // the row's fault is then not known.
     qint64 fields = 3;
     RowFault fault = RowFault::None;
+    // For a link that names a figure address in another way than the program
+    // writes it: which way (the row's fields are then empty, its address the
+    // link), and for MoreAfter what stands after the address.
+    enum class LinkFault { None, WithoutWww, MoreAfter };
+    LinkFault link = LinkFault::None;
+    QByteArray more;
     QByteArray name;
     QByteArray family;
     QByteArray address;

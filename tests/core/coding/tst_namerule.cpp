@@ -193,38 +193,52 @@ void TestNameRule::everyPlaceKeepsTheSameNames()
 void TestNameRule::everyBuildAndParseOfAFigureAddressAgrees_data()
 {
     QTest::addColumn<QByteArray>("href");
-    QTest::addColumn<bool>("figure"); // read as a figure address at all
+    QTest::addColumn<int>("kind");    // how the link is read
     QTest::addColumn<bool>("stored"); // the row it names is one this program writes
-    QTest::newRow("well formed") << QByteArray("http://www.tessaron-abc-rmt.com") << true << true;
+    const int figure = int(FigureLink::Kind::Figure);
+    QTest::newRow("well formed") << QByteArray("http://www.tessaron-abc-rmt.com") << figure << true;
     QTest::newRow("a front page's slash")
-        << QByteArray("http://www.tessaron-abc-rmt.com/") << true << true;
-    QTest::newRow("capitals") << QByteArray("HTTP://WWW.TESSARON-ABC-RMT.COM") << true << false;
+        << QByteArray("http://www.tessaron-abc-rmt.com/") << figure << true;
+    QTest::newRow("capitals") << QByteArray("HTTP://WWW.TESSARON-ABC-RMT.COM") << figure << true;
+    QTest::newRow("https") << QByteArray("https://www.tessaron-abc-rmt.com/") << figure << true;
     QTest::newRow("a foreign family")
-        << QByteArray("http://www.tessaron-abc-xmt.com") << true << false;
-    QTest::newRow("a wrong code") << QByteArray("http://www.tessaron-abc-rzz.com") << true << false;
-    QTest::newRow("https") << QByteArray("https://www.tessaron-abc-rmt.com") << true << false;
-    QTest::newRow("a path after .com")
-        << QByteArray("http://www.tessaron-abc-rmt.com/?ref=1") << true << false;
-    QTest::newRow("another site") << QByteArray("http://www.example.com/") << false << false;
+        << QByteArray("http://www.tessaron-abc-xmt.com") << figure << false;
+    QTest::newRow("a wrong code") << QByteArray("http://www.tessaron-abc-rzz.com") << figure
+                                  << false;
+    QTest::newRow("not .com") << QByteArray("http://www.tessaron-abc-rmt.org") << figure << false;
+    QTest::newRow("a path after .com") << QByteArray("http://www.tessaron-abc-rmt.com/?ref=1")
+                                       << int(FigureLink::Kind::MoreAfter) << false;
+    QTest::newRow("a port") << QByteArray("http://www.tessaron-abc-rmt.com:8080/")
+                            << int(FigureLink::Kind::MoreAfter) << false;
+    QTest::newRow("no www.") << QByteArray("http://tessaron-abc-rmt.com/")
+                             << int(FigureLink::Kind::WithoutWww) << false;
+    QTest::newRow("another site") << QByteArray("http://www.example.com/")
+                                  << int(FigureLink::Kind::OtherPage) << false;
+    QTest::newRow("another scheme") << QByteArray("ftp://www.tessaron-abc-rmt.com")
+                                    << int(FigureLink::Kind::OtherPage) << false;
 }
 
 // The figure address is formed in one place and read in two (strictly for a
-// stored row, loosely for a link): each form agrees with the others.
+// stored row, leniently for a link): each form agrees with the others, and a
+// link in any letter case or scheme names the row in the program's own form.
 void TestNameRule::everyBuildAndParseOfAFigureAddressAgrees()
 {
     QFETCH(QByteArray, href);
-    QFETCH(bool, figure);
+    QFETCH(int, kind);
     QFETCH(bool, stored);
     const FigureLink link = readFigureLink({href.constData(), std::size_t(href.size())});
-    QCOMPARE(link.looksLikeFigure, figure);
-    if (!figure)
+    QCOMPARE(int(link.kind), kind);
+    if (link.kind != FigureLink::Kind::Figure)
         return;
-    QCOMPARE(rowFault(link.name, link.family, link.address) == RowFault::None, stored);
+    const auto view = [](const QByteArray &bytes) {
+        return std::string_view(bytes.constData(), std::size_t(bytes.size()));
+    };
+    QCOMPARE(rowFault(view(link.name), view(link.family), view(link.address)) == RowFault::None,
+             stored);
     if (!stored)
         return;
     // What the link names is exactly what each builder forms for its name and code.
-    const QString address =
-        QString::fromLatin1(link.address.data(), qsizetype(link.address.size()));
+    const QString address = QString::fromLatin1(link.address);
     QCOMPARE(address, QStringLiteral("http://www.tessaron-abc-rmt.com"));
     QCOMPARE(figureAddress("abc", "rmt"), address);
     QCOMPARE(registerAddress("abc", "rmt"), address.sliced(7));

@@ -316,21 +316,20 @@ void TestFavouritesImport::files_data()
                "tessaron: left out the link on line 26, a figure address this program would not "
                "write (the name is not one of 1 to 40 small letters, digits and hyphens): name "
                "\"a&b\", family \"r\", address \"http://www.tessaron-a&b-rxx.com\"\n"
+               // Capitals read as small letters: only the code is wrong.
                "tessaron: left out the link on line 27, a figure address this program would not "
-               "write (the name is not one of 1 to 40 small letters, digits and hyphens): name "
-               "\"ABC\", family \"R\", address \"HTTP://WWW.TESSARON-ABC-RMH.COM\"\n"
+               "write (the address is not the one formed from the name and the family): name "
+               "\"abc\", family \"r\", address \"http://www.tessaron-abc-rmh.com\"\n"
                "tessaron: left out the link on line 28, a figure address this program would not "
                "write (the family is not r, c, t or p): name \"abc\", family \"x\", address "
                "\"http://www.tessaron-abc-xmt.com\"\n"
                "tessaron: left out the link on line 29, a figure address this program would not "
                "write (the address is not the one formed from the name and the family): name "
                "\"abc\", family \"r\", address \"http://www.tessaron-abc-rmx.com\"\n"
-               "tessaron: left out the link on line 30, a figure address this program would not "
-               "write (the address is not the one formed from the name and the family): name "
-               "\"abc\", family \"p\", address \"https://www.tessaron-abc-piq.com\"\n"
-               "tessaron: imported FILE: 4 added, 1 already there, 5 left out, 3 links not "
+               // An https address is the figure address it names, kept over http.
+               "tessaron: imported FILE: 5 added, 1 already there, 4 left out, 3 links not "
                "figure addresses\n")
-        << QStringList{zzP, abcT, abcC, xyR};
+        << QStringList{zzP, abcT, abcC, xyR, abcP};
     QTest::newRow("csv with quoting, a BOM and bare line feeds")
         << QByteArray("\xEF\xBB\xBF\"address\",\"name\",\"family\"\n"
                       "\"http://www.tessaron-abc-tlx.com\",\"abc\",\"t\"\n"
@@ -403,6 +402,32 @@ void TestFavouritesImport::files_data()
         << 2
         << QByteArray("tessaron: FILE: the tag begun on line 3 is longer than 1048576 bytes; "
                       "nothing was imported\n")
+        << QStringList{};
+    QTest::newRow("figure addresses named in other ways")
+        << QByteArray("<!DOCTYPE NETSCAPE-Bookmark-file-1>\n"
+                      "<DT><A HREF=\"http://tessaron-abc-rmt.com/\">no www</A>\n"
+                      "<DT><A HREF=\"http://www.tessaron-abc-rmt.com/?ref=1\">query</A>\n"
+                      "<DT><A HREF=\"http://www.tessaron-abc-rmt.com:8080/\">port</A>\n"
+                      "<DT><A HREF=\"Https://Www.Tessaron-Zz-Pys.Com/\">capitals</A>\n")
+        << 1
+        << QByteArray("tessaron: left out the link on line 2, a figure address without \"www.\": "
+                      "\"http://tessaron-abc-rmt.com/\"\n"
+                      "tessaron: left out the link on line 3, a figure address with more after "
+                      "it, \"/?ref=1\": \"http://www.tessaron-abc-rmt.com/?ref=1\"\n"
+                      "tessaron: left out the link on line 4, a figure address with more after "
+                      "it, \":8080/\": \"http://www.tessaron-abc-rmt.com:8080/\"\n"
+                      "tessaron: imported FILE: 1 added, 0 already there, 3 left out, 0 links "
+                      "not figure addresses\n")
+        << QStringList{zzP};
+    QTest::newRow("a name holding quotes")
+        << QByteArray("address,name,family\r\n"
+                      "http://www.tessaron-q-rxx.com,\"q\"\" onclick=\"\"alert(1)\",r\r\n")
+        << 1
+        << QByteArray("tessaron: left out line 2, a row this program would not write (the name "
+                      "is not one of 1 to 40 small letters, digits and hyphens): name "
+                      "\"q\\\" onclick=\\\"alert(1)\", family \"r\", address "
+                      "\"http://www.tessaron-q-rxx.com\"\n"
+                      "tessaron: imported FILE: 0 added, 0 already there, 1 left out\n")
         << QStringList{};
     QTest::newRow("one link to another page")
         << QByteArray("<!DOCTYPE NETSCAPE-Bookmark-file-1>\n"
