@@ -34,10 +34,12 @@ constexpr std::array<CauseText, 27> kCauses{{
     {Cause::CannotRead, "no se puede leer: %1", "it cannot be read: %1"},
     {Cause::Empty, "está vacío", "it is empty"},
     {Cause::NotFavourites,
-     "no es un archivo de favoritos: no empieza ni por la línea address,name,family ni por "
-     "<!DOCTYPE NETSCAPE-Bookmark-file-1>",
-     "it is not a file of favourites: it begins neither with the line address,name,family nor "
-     "with <!DOCTYPE NETSCAPE-Bookmark-file-1>"},
+     "no es un archivo de favoritos: no empieza ni por la línea address,name,family (o "
+     "address;name;family) ni por <!DOCTYPE NETSCAPE-Bookmark-file-1>, en UTF-8 o en UTF-16 con "
+     "su marca de orden de bytes",
+     "it is not a file of favourites: it begins neither with the line address,name,family (or "
+     "address;name;family) nor with <!DOCTYPE NETSCAPE-Bookmark-file-1>, in UTF-8, or in UTF-16 "
+     "with its byte-order mark"},
     {Cause::LineTooLong, "la línea %2 tiene más de %3 bytes", "line %2 is longer than %3 bytes"},
     {Cause::QuoteUnclosed, "el campo entre comillas que empieza en la línea %2 no se cierra nunca",
      "the quoted field begun on line %2 is never closed"},

@@ -8,7 +8,6 @@ void CsvRecordReader::startRecord()
 {
     m_state = State::FieldStart;
     m_inRecord = true;
-    m_crPending = false;
     m_raw = 0;
     m_bytes.clear();
     m_ends.clear();
@@ -23,13 +22,18 @@ CsvRecordReader::Next CsvRecordReader::next()
         const std::string_view bytes = m_input.available();
         for (std::size_t i = 0; i < bytes.size(); ++i) {
             const char c = bytes[i];
-            if (c == '\n') {
-                ++m_lines;
+            // The line feed of a CR LF: the CR ended the line already.
+            if (m_afterCr) {
+                m_afterCr = false;
+                if (c == '\n')
+                    continue;
+            }
+            if (c == '\n' || c == '\r') {
+                // Inside quotes a line break is part of the field; only its LF counts.
+                if (m_state != State::Quoted || c == '\n')
+                    ++m_lines;
                 if (m_state != State::Quoted) {
-                    if (m_crPending) {
-                        m_bytes.pop_back();
-                        --m_raw;
-                    }
+                    m_afterCr = c == '\r';
                     if (m_raw == 0) { // a blank line
                         startRecord();
                         continue;
@@ -45,21 +49,20 @@ CsvRecordReader::Next CsvRecordReader::next()
                 m_inRecord = false;
                 return Next::TooLong;
             }
-            m_crPending = false;
             switch (m_state) {
             case State::FieldStart:
                 if (c == '"') {
                     m_state = State::Quoted;
                     continue;
                 }
-                if (c == ',') {
+                if (c == m_separator) {
                     endField();
                     continue;
                 }
                 m_state = State::Unquoted;
                 break;
             case State::Unquoted:
-                if (c == ',') {
+                if (c == m_separator) {
                     endField();
                     m_state = State::FieldStart;
                     continue;
@@ -78,7 +81,7 @@ CsvRecordReader::Next CsvRecordReader::next()
                     m_state = State::Quoted;
                     continue;
                 }
-                if (c == ',') {
+                if (c == m_separator) {
                     endField();
                     m_state = State::FieldStart;
                     continue;
@@ -88,7 +91,6 @@ CsvRecordReader::Next CsvRecordReader::next()
                 break;
             }
             m_bytes.push_back(c);
-            m_crPending = c == '\r';
         }
         m_input.take(bytes.size());
         const ImportInput::Read read = m_input.readMore();
@@ -100,10 +102,6 @@ CsvRecordReader::Next CsvRecordReader::next()
         m_inRecord = false;
         if (m_state == State::Quoted)
             return Next::Unclosed;
-        if (m_crPending) {
-            m_bytes.pop_back();
-            --m_raw;
-        }
         if (m_raw == 0)
             return Next::End;
         endField();

@@ -12,13 +12,18 @@ class ImportInput;
 
 // The records of a CSV file as RFC 4180 writes them (fields parted by commas,
 // records by CRLF or LF, a field in double quotes holding commas, line breaks
-// and doubled quotes), one at a time. A record may hold at most kMaxRecordBytes:
+// and doubled quotes), one at a time; or as a spreadsheet of a language whose
+// decimal mark is a comma writes them, parted by semicolons; records parted by
+// a lone CR too, as old spreadsheets on the Mac did. A record may hold at most kMaxRecordBytes:
 // no favourite comes near that, and a longer one is refused there, so that a
 // file with no line end at all costs no more memory than any other. Blank lines
 // are passed over. Bytes are handed on as they are, checked by nobody here.
 class CsvRecordReader {
 public:
     explicit CsvRecordReader(ImportInput &input) : m_input(input) {}
+
+    // What parts the fields: ',' unless told otherwise before the first record.
+    void setSeparator(char separator) { m_separator = separator; }
 
     static constexpr std::size_t kMaxRecordBytes = 4096;
 
@@ -49,9 +54,10 @@ private:
     ImportInput &m_input;
     State m_state = State::FieldStart;
     bool m_inRecord = false;
-    bool m_crPending = false; // the last byte kept is a CR outside quotes
-    std::size_t m_raw = 0;    // the record's bytes so far, as the file holds them
-    std::string m_bytes;      // the fields' bytes, one after another
+    char m_separator = ',';
+    bool m_afterCr = false; // the last line ended with a CR: a LF next is part of it
+    std::size_t m_raw = 0;  // the record's bytes so far, as the file holds them
+    std::string m_bytes;    // the fields' bytes, one after another
     std::vector<std::size_t> m_ends;
     qint64 m_lines = 0; // line ends read so far
     qint64 m_recordLine = 0;

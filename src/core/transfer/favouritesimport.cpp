@@ -234,10 +234,29 @@ Expected<ImportReport::Format> Importer::recognise()
     if (start.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
         m_input.take(kByteOrderMark.size());
         start = m_input.available();
+    } else if (start.substr(0, 2) == "\xFF\xFE"sv || start.substr(0, 2) == "\xFE\xFF"sv) {
+        // UTF-16, as some programs write bookmarks: read on as UTF-8.
+        const bool bigEndian = start[0] == '\xFE';
+        m_input.take(2);
+        m_input.decodeFromUtf16(bigEndian);
+        while ((read = m_input.fill(kSniffBytes)) == ImportInput::Read::Interrupted) {
+            if (m_control.stopRequested())
+                return stopped();
+        }
+        if (read == ImportInput::Read::Failed)
+            return readFailure(m_input.error());
+        start = m_input.available();
+        if (start.empty())
+            return fileProblem(Cause::Empty);
     }
     const std::size_t text = start.find_first_not_of(" \t\r\n"sv);
     if (text != start.npos && startsWithIgnoringAsciiCase(start.substr(text), kDoctype))
         return ImportReport::Format::Bookmarks;
+    // The header says what parts the fields: a spreadsheet that writes decimal
+    // commas writes "address;name;family".
+    const std::string_view firstLine = start.substr(0, start.find_first_of("\r\n"sv));
+    if (firstLine.find(';') != firstLine.npos && firstLine.find(',') == firstLine.npos)
+        m_csv.setSeparator(';');
     const CsvRecordReader::Next first = nextOf(m_csv, m_control);
     if (m_control.stopRequested())
         return stopped();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QStringDecoder>
 #include <QtGlobal>
 
 #include <cstddef>
@@ -11,7 +13,8 @@ namespace tessaron {
 
 // A file read in blocks of a fixed size, for readers that take it a byte at a
 // time and keep nothing of it themselves: memory stays the same whatever the file
-// holds, a gigabyte on one line or /dev/zero.
+// holds, a gigabyte on one line or /dev/zero. A file in UTF-16 is handed on as
+// UTF-8, block by block, once the reader has seen its byte-order mark.
 class ImportInput {
 public:
     explicit ImportInput(int fd);
@@ -35,6 +38,10 @@ public:
     // Reads until at least `bytes` are available, the end, or a failure.
     [[nodiscard]] Read fill(std::size_t bytes);
     [[nodiscard]] int error() const { return m_errno; }
+    // From here on the file is UTF-16 (its byte-order mark taken already), of
+    // the byte order given: what is available now and all that follows are
+    // handed on as UTF-8.
+    void decodeFromUtf16(bool bigEndian);
     // How many bytes have been read from the file so far.
     [[nodiscard]] qint64 bytesRead() const { return m_read; }
 
@@ -50,6 +57,11 @@ private:
     std::size_t m_end = 0;
     int m_errno = 0;
     qint64 m_read = 0;
+    // For a UTF-16 file: its decoder, and bytes read but not yet decoded.
+    std::optional<QStringDecoder> m_utf16;
+    QByteArray m_undecoded;
+
+    [[nodiscard]] Read decodeMore();
 };
 
 // A reader's own answer for a read that stops it (a failure, a signal); nothing

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
@@ -256,8 +257,9 @@ void TestFavouritesImport::files_data()
     const QString xyR = "http://www.tessaron-x-y-rms.com|x-y|r";
     const QByteArray notFavourites =
         "tessaron: FILE: it is not a file of favourites: it begins neither with the line "
-        "address,name,family nor with <!DOCTYPE NETSCAPE-Bookmark-file-1>; nothing was "
-        "imported\n";
+        "address,name,family (or address;name;family) nor with "
+        "<!DOCTYPE NETSCAPE-Bookmark-file-1>, in UTF-8, or in UTF-16 with its byte-order mark; "
+        "nothing was imported\n";
 
     QTest::newRow("this program's csv")
         << QByteArray("address,name,family\r\n"
@@ -429,6 +431,46 @@ void TestFavouritesImport::files_data()
                       "\"http://www.tessaron-q-rxx.com\"\n"
                       "tessaron: imported FILE: 0 added, 0 already there, 1 left out\n")
         << QStringList{};
+    QTest::newRow("a spreadsheet's csv: semicolons, a BOM, quotes, CR LF")
+        << QByteArray("\xEF\xBB\xBF\"address\";\"name\";\"family\"\r\n"
+                      "http://www.tessaron-abc-tlx.com;abc;t\r\n"
+                      "\"http://www.tessaron-zz-pys.com\";\"zz\";\"p\"\r\n")
+        << 0 << QByteArray("tessaron: imported FILE: 2 added, 0 already there, 0 left out\n")
+        << QStringList{abcT, zzP};
+    QTest::newRow("csv with lone CR line ends")
+        << QByteArray("address,name,family\rhttp://www.tessaron-abc-tlx.com,abc,t\r\r"
+                      "http://www.tessaron-zz-pys.com,zz,p\rhttp://x,y,z\r")
+        << 1
+        << QByteArray("tessaron: left out line 5, a row this program would not write (the "
+                      "family is not r, c, t or p): name \"y\", family \"z\", address "
+                      "\"http://x\"\n"
+                      "tessaron: imported FILE: 2 added, 0 already there, 1 left out\n")
+        << QStringList{abcT, zzP};
+    const QString utf16Bookmarks =
+        QStringLiteral("\uFEFF<!DOCTYPE NETSCAPE-Bookmark-file-1>\r\n<DL><p>\r\n"
+                       "<DT><A HREF=\"http://www.tessaron-zz-pys.com/\">zz é 🌍</A>\r\n"
+                       "<DT><A HREF=\"http://www.tessaron-abc-tlx.com/\">abc</A>\r\n</DL>\r\n");
+    QTest::newRow("bookmarks in UTF-16, little-endian")
+        << QByteArray(QStringEncoder(QStringConverter::Utf16LE).encode(utf16Bookmarks)) << 0
+        << QByteArray("tessaron: imported FILE: 2 added, 0 already there, 0 left out, 0 links "
+                      "not figure addresses\n")
+        << QStringList{zzP, abcT};
+    QTest::newRow("bookmarks in UTF-16, big-endian")
+        << QByteArray(QStringEncoder(QStringConverter::Utf16BE).encode(utf16Bookmarks)) << 0
+        << QByteArray("tessaron: imported FILE: 2 added, 0 already there, 0 left out, 0 links "
+                      "not figure addresses\n")
+        << QStringList{zzP, abcT};
+    // Characters that take three bytes in UTF-8 for two in UTF-16, blocks of them.
+    QTest::newRow("UTF-16 that grows as UTF-8")
+        << QByteArray(QStringEncoder(QStringConverter::Utf16LE)
+                          .encode(QStringLiteral("\uFEFF<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<P>") +
+                                  QString(300000, QChar(0x4E16)) +
+                                  QStringLiteral("</P><A HREF=\"http://www.tessaron-zz-pys.com\">"
+                                                 "zz</A>\n")))
+        << 0
+        << QByteArray("tessaron: imported FILE: 1 added, 0 already there, 0 left out, 0 links "
+                      "not figure addresses\n")
+        << QStringList{zzP};
     QTest::newRow("one link to another page")
         << QByteArray("<!DOCTYPE NETSCAPE-Bookmark-file-1>\n"
                       "<DT><A HREF=\"https://www.debian.org/\">Debian</A>\n"

@@ -707,6 +707,7 @@ std::pair<QStringList, int> foreignWords(const QString &box, Lang lang, const QS
     words.remove(QRegularExpression(R"("[^"\n]*")"));
     words.remove(storePath);
     words.remove("address,name,family");
+    words.remove("address;name;family");
     words.remove("<!DOCTYPE NETSCAPE-Bookmark-file-1>");
     const QStringList &foreign = lang == Lang::Spanish ? english : spanish;
     QStringList found;
