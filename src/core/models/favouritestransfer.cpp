@@ -173,10 +173,8 @@ void FavouritesTransfer::run(const QString &title, const QString &text, Work wor
     // Filled on the job's thread, read here once it has ended.
     auto result = std::make_shared<std::optional<Expected<Result>>>();
     QString programDir = m_programDir;
-    auto *connection = new QMetaObject::Connection;
-    *connection = connect(m_job, &TransferJob::finished, this, [this, result, tell, connection] {
-        disconnect(*connection);
-        delete connection;
+    m_finished = connect(m_job, &TransferJob::finished, this, [this, result, tell] {
+        disconnect(m_finished);
         Q_EMIT ended();
         // Stopped by the user, who knows, or by the program's end, which comes
         // next with no box to answer first.

@@ -75,6 +75,8 @@ private:
     Desktop &m_desktop;
     QString m_programDir;
     TransferJob *m_job;
+    // What is done with the result of the work under way, once it has ended.
+    QMetaObject::Connection m_finished;
 };
 
 } // namespace tessaron

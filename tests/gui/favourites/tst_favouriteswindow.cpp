@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -126,6 +127,7 @@ private Q_SLOTS:
     void theExportBoxSpeaksOnlyTheWindowsLanguage();
     void aLongImportShowsItsProgressAndCanBeStopped_data();
     void aLongImportShowsItsProgressAndCanBeStopped();
+    void closingTheWindowStopsALongImport();
     void aDeleteCanBeUndone_data();
     void aDeleteCanBeUndone();
     void storedControlCharactersAreShownEscaped_data();
@@ -1234,6 +1236,33 @@ void TestFavouritesWindow::aLongImportShowsItsProgressAndCanBeStopped()
     // The window takes input again.
     click(w, "Label1");
     QCOMPARE(shown(w, "picfig"), true);
+}
+
+// Closing the window while an import waits on a pipe ends the import, undone,
+// and the window with it; nothing is told.
+void TestFavouritesWindow::closingTheWindowStopsALongImport()
+{
+    TestApp app;
+    saveSomeNames(app, Lang::English);
+    const QStringList before = storedRows(app.storePath());
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("slow.csv");
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    const int writer = ::open(QFile::encodeName(pipe).constData(), O_RDWR);
+    QVERIFY(writer >= 0);
+    const QByteArray rows = "address,name,family\r\nhttp://www.tessaron-new-rmt.com,new,r\r\n";
+    QCOMPARE(::write(writer, rows.constData(), size_t(rows.size())), ssize_t(rows.size()));
+    app.desktop.fileToRead = pipe;
+    QPointer<FavouritesWindow> w =
+        app.open<FavouritesWindow>(WindowKind::Favourites, Lang::English);
+    w->findChild<QAction *>("importItem")->trigger();
+    QVERIFY(w->findChild<FavouritesTransfer *>()->running());
+    w->close();
+    TestApp::settle();
+    QTRY_VERIFY_WITH_TIMEOUT(!w, 10000);
+    ::close(writer);
+    QCOMPARE(storedRows(app.storePath()), before);
+    QVERIFY(app.desktop.messages.isEmpty());
 }
 
 void TestFavouritesWindow::aDeleteCanBeUndone_data()
