@@ -21,7 +21,7 @@ enum class MainCommand {
     About,
 };
 
-struct MenuItemSpec {
+struct MenuItemRow {
     QString caption; // "-" is a separator
     QString name;
     MainCommand command = MainCommand::None;
@@ -29,10 +29,10 @@ struct MenuItemSpec {
     int helpTopic = 0; // the topic F1 opens while the item is highlighted; 0 for none
 };
 
-struct MenuSpec {
+struct MenuTable {
     QString caption;
     QString name;
-    QList<MenuItemSpec> items;
+    QList<MenuItemRow> items;
 };
 
 // The texts and control names of one main-window twin; the layout they share
@@ -59,7 +59,7 @@ struct MainWindowTexts {
     QString saved;        // a save that stored its row
     QString alreadySaved; // a save of an address the store already holds
     QString saveFailed;   // a save that failed for another reason
-    QList<MenuSpec> menus;
+    QList<MenuTable> menus;
 };
 
 [[nodiscard]] const MainWindowTexts &mainWindowTexts(Lang lang);

@@ -74,8 +74,8 @@ FigureLink readFigureLink(std::string_view href)
     // address stays as it stands, for the rule to refuse.
     if (dotCom)
         link.address = QByteArray(kFigureScheme.data(), qsizetype(kFigureScheme.size())) +
-                       lowered(href.substr(href.size() - rest.size() - kSitePrefix.size() - 1,
-                                           kSitePrefix.size() + 1 + end));
+                       lowered({kSitePrefix.data(), std::size_t(kSitePrefix.size())}) + '-' +
+                       lowered(rest.substr(0, end));
     else
         link.address = QByteArray(href.data(), qsizetype(href.size()));
     return link;

@@ -103,21 +103,21 @@ void MainWindow::createControls()
 void MainWindow::createMenus()
 {
     MenuBuilder menus(this);
-    for (const MenuSpec &spec : m_model->texts().menus) {
+    for (const MenuTable &table : m_model->texts().menus) {
         QList<MenuItem> items;
-        for (const MenuItemSpec &item : spec.items) {
+        for (const MenuItemRow &item : table.items) {
             std::function<void()> handler;
             if (item.command != MainCommand::None)
                 handler = [this, command = item.command] { m_model->run(command); };
             items.append({item.caption, item.shortcut, item.name, handler});
         }
-        QMenu *menu = menus.menu(spec.caption, spec.name, items);
+        QMenu *menu = menus.menu(table.caption, table.name, items);
         menu->installEventFilter(this);
         // The topic F1 opens on a highlighted item (see eventFilter).
         const QList<QAction *> actions = menu->actions();
         for (qsizetype i = 0; i < actions.size(); ++i) {
-            if (spec.items[i].helpTopic != 0)
-                actions[i]->setProperty(kHelpTopic, spec.items[i].helpTopic);
+            if (table.items[i].helpTopic != 0)
+                actions[i]->setProperty(kHelpTopic, table.items[i].helpTopic);
         }
     }
 }

@@ -79,6 +79,22 @@ void waitForTransfer(QWidget *w)
     TestApp::settle();
 }
 
+// A pipe at `path` that holds a CSV header and one row, and then nothing: read
+// and written here, it opens at once, and an import from it waits for more. Its
+// writing end, to close when done; -1 when it could not be made.
+int stalledPipe(const QString &path)
+{
+    if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+        return -1;
+    const int writer = ::open(QFile::encodeName(path).constData(), O_RDWR);
+    const QByteArray rows = "address,name,family\r\nhttp://www.tessaron-new-rmt.com,new,r\r\n";
+    if (writer >= 0 && ::write(writer, rows.constData(), size_t(rows.size())) != rows.size()) {
+        ::close(writer);
+        return -1;
+    }
+    return writer;
+}
+
 QStringList labels(QWidget *w)
 {
     QStringList texts;
@@ -1189,12 +1205,8 @@ void TestFavouritesWindow::aLongImportShowsItsProgressAndCanBeStopped()
     const QStringList before = storedRows(app.storePath());
     QTemporaryDir dir;
     const QString pipe = dir.filePath("slow.csv");
-    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
-    // Read and written here: it opens at once, and the import waits for more.
-    const int writer = ::open(QFile::encodeName(pipe).constData(), O_RDWR);
+    const int writer = stalledPipe(pipe);
     QVERIFY(writer >= 0);
-    const QByteArray rows = "address,name,family\r\nhttp://www.tessaron-new-rmt.com,new,r\r\n";
-    QCOMPARE(::write(writer, rows.constData(), size_t(rows.size())), ssize_t(rows.size()));
     app.desktop.fileToRead = pipe;
     auto *w = app.open<FavouritesWindow>(WindowKind::Favourites, Lang(lang));
     click(w, "Label2");
@@ -1247,11 +1259,8 @@ void TestFavouritesWindow::closingTheWindowStopsALongImport()
     const QStringList before = storedRows(app.storePath());
     QTemporaryDir dir;
     const QString pipe = dir.filePath("slow.csv");
-    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
-    const int writer = ::open(QFile::encodeName(pipe).constData(), O_RDWR);
+    const int writer = stalledPipe(pipe);
     QVERIFY(writer >= 0);
-    const QByteArray rows = "address,name,family\r\nhttp://www.tessaron-new-rmt.com,new,r\r\n";
-    QCOMPARE(::write(writer, rows.constData(), size_t(rows.size())), ssize_t(rows.size()));
     app.desktop.fileToRead = pipe;
     QPointer<FavouritesWindow> w =
         app.open<FavouritesWindow>(WindowKind::Favourites, Lang::English);
