@@ -10,7 +10,8 @@ source "$root/scripts/stage.sh"
 export TESSARON_LOG_DIR=$build/logs
 flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 stage "sanitizer build: configuring" cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSARON_BENCH=OFF \
-    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+    -DCMAKE_MODULE_LINKER_FLAGS="-fsanitize=address,undefined"
 stage "sanitizer build" cmake --build "$build"
 # Qt and fontconfig keep caches until the process ends: leaks are not looked for.
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1

@@ -1,20 +1,16 @@
 #include "core/cli/commandline.h"
 #include "core/cli/runcommand.h"
-#include "core/settings/ini.h"
 #include "core/text/printable.h"
 #include "core/version.h"
-#include "gui/app/application.h"
-#include "gui/layout/fonts.h"
-#include "gui/layout/icons.h"
-#include "gui/systemdesktop.h"
+#include "windowsmodule.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QTimer>
+#include <QString>
 
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
+#include <dlfcn.h>
+#include <filesystem>
+#include <system_error>
 #include <unistd.h>
 
 using namespace tessaron;
@@ -29,54 +25,28 @@ QStringList argumentsOf(int argc, char **argv)
     return arguments;
 }
 
-// Qt ends the program with abort() when its platform cannot start, as with a
-// DISPLAY or a WAYLAND_DISPLAY that does not answer. While the application is
-// made, Qt's messages are held back, so that such a failure is said in one line
-// (one for each display Qt tried) with exit status 1.
-QList<QString> g_heldMessages;
-
-bool heldMessageSays(QStringView what)
+// Loads the windows' module (beside the program in a build, in its installed
+// folder otherwise) and runs the desktop program from it. A module that is
+// missing or broken is said, with the loader's own words for each place tried.
+int startWindows(int *argc, char **argv)
 {
-    return std::any_of(g_heldMessages.cbegin(), g_heldMessages.cend(),
-                       [what](const QString &held) { return held.contains(what); });
-}
-
-void holdStartMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type != QtFatalMsg) {
-        g_heldMessages.append(message);
-        return;
-    }
-    const bool deadWayland = heldMessageSays(u"Failed to create wl_display");
-    const bool deadX11 = heldMessageSays(u"could not connect to display");
-    QString said;
-    if (deadWayland) {
-        said += QStringLiteral("tessaron: the Wayland display named in WAYLAND_DISPLAY (\"%1\") "
-                               "cannot be opened.\n")
-                    .arg(printable(qEnvironmentVariable("WAYLAND_DISPLAY")));
-    }
-    if (deadX11) {
-        said +=
-            QStringLiteral("tessaron: the display named in DISPLAY (\"%1\") cannot be opened.\n")
-                .arg(printable(qEnvironmentVariable("DISPLAY")));
-    }
-    if (!deadWayland && !deadX11) {
-        for (const QString &held : std::as_const(g_heldMessages))
-            said += held + u'\n';
-        said += QStringLiteral("tessaron: ") + message + u'\n';
+    std::error_code failed;
+    const std::filesystem::path programDir =
+        std::filesystem::read_symlink("/proc/self/exe", failed).parent_path();
+    QString said = QStringLiteral("tessaron: the windows cannot be opened: their module is "
+                                  "missing or damaged; reinstalling the program mends it.\n");
+    for (const std::filesystem::path &dir : {programDir, programDir / TESSARON_WINDOWS_DIR}) {
+        const std::filesystem::path module = (dir / kWindowsModuleFile).lexically_normal();
+        if (void *handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+            // Never closed: the application's objects and exit handlers live in it.
+            if (auto start =
+                    reinterpret_cast<StartWindowsFunction>(::dlsym(handle, kStartWindowsSymbol)))
+                return start(argc, argv);
+        }
+        said += QStringLiteral("    ") + printableBytes(::dlerror(), kPathEchoLimit) + u'\n';
     }
     std::fputs(said.toLocal8Bit().constData(), stderr);
-    std::fflush(stderr);
-    std::_Exit(1);
-}
-
-// The messages held back while the application was made, said after all.
-void releaseStartMessages()
-{
-    qInstallMessageHandler(nullptr);
-    for (const QString &held : std::as_const(g_heldMessages))
-        std::fprintf(stderr, "%s\n", held.toLocal8Bit().constData());
-    g_heldMessages.clear();
+    return 1;
 }
 
 } // namespace
@@ -87,38 +57,9 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     const CommandLineRequest request =
         parseCommandLine(argumentsOf(argc, argv), ::isatty(STDIN_FILENO) == 1);
-    if (request.action != CommandLineRequest::Action::StartDesktop) {
-        QCoreApplication app(argc, argv);
-        return runCommand(request, QCoreApplication::applicationDirPath(),
-                          {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO});
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        // The hint names the program as it was started, so it works as written.
-        const QString hint =
-            QStringLiteral("tessaron: no display found (neither DISPLAY nor WAYLAND_DISPLAY is "
-                           "set).\nTessaron is a desktop program; run it under a virtual "
-                           "display:\n    xvfb-run -a %1\n")
-                .arg(printable(decodeBytes(argv[0]), kPathEchoLimit));
-        std::fputs(hint.toLocal8Bit().constData(), stderr);
-        return 1;
-    }
-    // A Wayland session without an X server beside it: Qt would try X11 first and
-    // fail, so it is told to use the display there is.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "wayland");
-    qInstallMessageHandler(holdStartMessage);
-    QApplication app(argc, argv);
-    releaseStartMessages();
-    // The program ends when its own windows are gone, not when a help window is the last.
-    QApplication::setQuitOnLastWindowClosed(false);
-    installFontSubstitutions();
-    SystemDesktop desktop;
-    Application tessaron(desktop, QCoreApplication::applicationDirPath());
-    // The windows take the program's picture from the application. It is given once
-    // the first window is up: making it ready for the window system (an SVG engine
-    // loaded, the picture drawn at each size) would otherwise keep that window from
-    // showing, and the picture appears in the same moment either way.
-    QTimer::singleShot(0, &app, [] { QApplication::setWindowIcon(applicationIcon()); });
-    return tessaron.run(settingsFilePath());
+    if (request.action == CommandLineRequest::Action::StartDesktop)
+        return startWindows(&argc, argv);
+    QCoreApplication app(argc, argv);
+    return runCommand(request, QCoreApplication::applicationDirPath(),
+                      {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO});
 }

@@ -17,8 +17,13 @@ prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install"
 manifest="$build/install_manifest.txt"
 
-for file in bin/tessaron share/tessaron/ayuda.hlp share/tessaron/help.hlp \
-            share/tessaron/TESSARON.MDB share/applications/com.tessaron.tessaron.desktop \
+# The windows' module goes to lib/<multiarch triplet>/tessaron where the system has
+# a triplet, to lib/tessaron elsewhere.
+windows=$(cd "$prefix" && find lib -path '*/tessaron/tessaron-windows.so')
+[[ -n $windows ]] || fail "the windows' module was not installed"
+for file in bin/tessaron "$windows" \
+            share/tessaron/ayuda.hlp share/tessaron/help.hlp share/tessaron/TESSARON.MDB \
+            share/applications/com.tessaron.tessaron.desktop \
             share/icons/hicolor/scalable/apps/com.tessaron.tessaron.svg \
             share/icons/hicolor/16x16/apps/com.tessaron.tessaron.svg \
             share/icons/hicolor/24x24/apps/com.tessaron.tessaron.svg \

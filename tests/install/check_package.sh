@@ -29,7 +29,9 @@ arch=$(dpkg --print-architecture)
 
 # What it holds, where Debian wants it.
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' | grep -v '/$' | sort >"$work/files"
-for file in /usr/bin/tessaron /usr/share/tessaron/TESSARON.MDB /usr/share/tessaron/ayuda.hlp \
+# Each is a pattern: the windows' module is in the multiarch folder.
+for file in /usr/bin/tessaron '/usr/lib/[a-z0-9_]*-linux-gnu[a-z]*/tessaron/tessaron-windows\.so' \
+    /usr/share/tessaron/TESSARON.MDB /usr/share/tessaron/ayuda.hlp \
     /usr/share/tessaron/help.hlp /usr/share/applications/com.tessaron.tessaron.desktop \
     /usr/share/icons/hicolor/scalable/apps/com.tessaron.tessaron.svg \
     /usr/share/icons/hicolor/16x16/apps/com.tessaron.tessaron.svg \
@@ -75,7 +77,7 @@ for tool in runuser xvfb-run xdotool sqlite3; do
 done
 
 # The folders it puts files in, as they were before.
-dirs=(/usr/bin /usr/share/tessaron /usr/share/applications /usr/share/icons/hicolor
+dirs=(/usr/bin /usr/lib/*/tessaron /usr/share/tessaron /usr/share/applications /usr/share/icons/hicolor
     /usr/share/metainfo /usr/share/man/man1 /usr/share/doc/tessaron /usr/share/lintian/overrides)
 snapshot() { find "${dirs[@]}" 2>/dev/null | sort; }
 snapshot >"$work/before"
