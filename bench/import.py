@@ -9,7 +9,8 @@ beside a copy of the program and times `tessaron --import` of one of the files
 into it, and beside it `sqlite3` importing the same CSV into its own new empty
 store, same table, same index (`.import --csv --skip 1`). Each figure is the
 median of RUNS runs (default 3), with the peak resident memory of the run; the
-ratio is to sqlite3's time. A run that does not leave the store holding every
+ratio is to sqlite3's time. Commands are
+started through bench/measured.cpp. A run that does not leave the store holding every
 row of the file fails the bench.
 """
 import os
@@ -18,24 +19,12 @@ import statistics
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import benchdata  # noqa: E402
+from measure import Measurer  # noqa: E402
 
 ROWS = 10**6
-
-
-def run(argv, cwd=None):
-    """Wall seconds and peak resident MiB of one run, which must succeed."""
-    start = time.perf_counter()
-    process = subprocess.Popen(argv, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL, cwd=cwd)
-    _, status, usage = os.wait4(process.pid, 0)
-    seconds = time.perf_counter() - start
-    if status != 0:
-        sys.exit(f"{argv[0]} ended with status {status}")
-    return seconds, usage.ru_maxrss / 1024.0
 
 
 def rows_in(store):
@@ -51,19 +40,24 @@ def fresh_store(make_store, path):
     subprocess.run([make_store, path], check=True)
 
 
-def measure(argv, store, make_store, runs, expected):
+def measure(measurer, argv, store, make_store, runs, expected):
+    """Median seconds and highest peak MiB of RUNS imports, each into a new empty store."""
     results = []
     for _ in range(runs):
         fresh_store(make_store, store)
-        results.append(run(argv))
+        seconds, mib, status = measurer.run(argv)
+        if status != 0:
+            sys.exit(f"{' '.join(argv)} ended with status {status}")
         if rows_in(store) != expected:
             sys.exit(f"{' '.join(argv)} left {rows_in(store)} rows, not {expected}")
+        results.append((seconds, mib))
     return statistics.median(r[0] for r in results), max(r[1] for r in results)
 
 
 def main():
     build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build")
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 3
+    measurer = Measurer(build)
     tessaron = os.path.join(build, "tessaron")
     make_store = os.path.join(build, "make_store")
     scratch = os.path.join(tempfile.gettempdir(), "tessaron-bench")
@@ -93,13 +87,14 @@ def main():
     store = os.path.join(program_dir, "TESSARON.MDB")
     floor_store = os.path.join(scratch, "sqlite3-import.mdb")
 
-    print(f"{'step':<24}{'tessaron':>12}{'MiB':>8}{'sqlite3':>12}{'MiB':>8}{'ratio':>8}")
-    ft, fm = measure(["sqlite3", floor_store, f".import --csv --skip 1 {files['csv']} AdrecaFig"],
+    print(f"{'step':<24}{'tessaron':>12}{'MiB':>8}{'sqlite3':>12}{'MiB':>8}{'time':>8}{'memory':>8}")
+    ft, fm = measure(measurer,
+                     ["sqlite3", floor_store, f".import --csv --skip 1 {files['csv']} AdrecaFig"],
                      floor_store, make_store, runs, expected)
     for fmt in ("csv", "html"):
-        t, m = measure([copy, "--import", files[fmt]], store, make_store, runs, expected)
+        t, m = measure(measurer, [copy, "--import", files[fmt]], store, make_store, runs, expected)
         label = f"--import {fmt}, 10^6 rows"
-        print(f"{label:<24}{t:>10.3f} s{m:>8.1f}{ft:>10.3f} s{fm:>8.1f}{t / ft:>8.2f}")
+        print(f"{label:<24}{t:>10.3f} s{m:>8.1f}{ft:>10.3f} s{fm:>8.1f}{t / ft:>8.2f}{m / fm:>8.2f}")
 
 
 if __name__ == "__main__":
