@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <clocale>
 #include <cstdio>
 #include <dlfcn.h>
 #include <filesystem>
@@ -28,11 +29,16 @@ QStringList argumentsOf(int argc, char **argv)
 // Loads the windows' module (beside the program in a build, in its installed
 // folder otherwise) and runs the desktop program from it. A module that is
 // missing or broken is said, with the loader's own words for each place tried.
-int startWindows(int *argc, char **argv)
+// The folder the program stands in, as the application object would give it.
+std::filesystem::path programFolder()
 {
     std::error_code failed;
-    const std::filesystem::path programDir =
-        std::filesystem::read_symlink("/proc/self/exe", failed).parent_path();
+    return std::filesystem::read_symlink("/proc/self/exe", failed).parent_path();
+}
+
+int startWindows(int *argc, char **argv)
+{
+    const std::filesystem::path programDir = programFolder();
     QString said = QStringLiteral("tessaron: the windows cannot be opened: their module is "
                                   "missing or damaged; reinstalling the program mends it.\n");
     for (const std::filesystem::path &dir : {programDir, programDir / TESSARON_WINDOWS_DIR}) {
@@ -59,7 +65,11 @@ int main(int argc, char **argv)
         parseCommandLine(argumentsOf(argc, argv), ::isatty(STDIN_FILENO) == 1);
     if (request.action == CommandLineRequest::Action::StartDesktop)
         return startWindows(&argc, argv);
-    QCoreApplication app(argc, argv);
-    return runCommand(request, QCoreApplication::applicationDirPath(),
+    // A command needs no application object: it runs no event loop, and making one
+    // (its locale, its event dispatcher, its library state) costs a tenth of the
+    // command's start and a megabyte of memory. The C library takes the user's
+    // locale, as the application object would have it do.
+    std::setlocale(LC_ALL, "");
+    return runCommand(request, decodeBytes(programFolder().c_str()),
                       {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO});
 }

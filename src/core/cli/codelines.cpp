@@ -80,19 +80,29 @@ void appendCodeLinesAscii(QByteArray &out, std::string_view name)
     const std::array<CodeChars, 4> codes = figureCodesOfAscii({lower.data(), size});
     const std::string_view named(lower.data(), size);
     // "l\tcode\tADDRESS\n", written in place: the command line codes millions of
-    // names, and piecewise appends cost more than the coding.
+    // names, and piecewise appends cost more than the coding. The four lines differ
+    // only in their code, so the first is copied three times and each copy given
+    // its own code where the code stands.
     const std::size_t line = 6 + figureAddressSize(size) + 1;
+    const std::size_t codeInAddress = line - 1 - 4 - 3; // before ".com\n"
     const qsizetype at = out.size();
     out.resize(at + qsizetype(4 * line));
-    char *to = out.data() + at;
-    for (const CodeChars &code : codes) {
-        *to++ = code[0];
-        *to++ = '\t';
-        std::memcpy(to, code.data(), 3);
-        to += 3;
-        *to++ = '\t';
-        to = writeFigureAddress(to, named, {code.data(), 3});
-        *to++ = '\n';
+    char *const first = out.data() + at;
+    char *to = first;
+    *to++ = codes[0][0];
+    *to++ = '\t';
+    to += 3;
+    *to++ = '\t';
+    to = writeFigureAddress(to, named, {codes[0].data(), 3});
+    *to = '\n';
+    for (std::size_t family = 0; family < codes.size(); ++family) {
+        char *const copy = first + family * line;
+        if (family > 0)
+            std::memcpy(copy, first, line);
+        const CodeChars &code = codes[family];
+        copy[0] = code[0];
+        std::memcpy(copy + 2, code.data(), 3);
+        std::memcpy(copy + codeInAddress, code.data(), 3);
     }
 }
 

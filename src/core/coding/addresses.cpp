@@ -6,22 +6,6 @@
 
 namespace tessaron {
 
-char *writeFigureAddress(char *to, std::string_view name, std::string_view code)
-{
-    const auto put = [&to](std::string_view piece) {
-        std::memcpy(to, piece.data(), piece.size());
-        to += piece.size();
-    };
-    put(kFigureScheme);
-    put({kSitePrefix.data(), std::size_t(kSitePrefix.size())});
-    *to++ = '-';
-    put(name);
-    *to++ = '-';
-    put(code);
-    put(".com");
-    return to;
-}
-
 QString figureAddress(const QString &name, const QString &code)
 {
     const QByteArray n = name.toLatin1();

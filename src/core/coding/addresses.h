@@ -3,6 +3,7 @@
 #include <QLatin1StringView>
 #include <QString>
 
+#include <cstring>
 #include <string_view>
 
 namespace tessaron {
@@ -23,7 +24,21 @@ inline constexpr std::string_view kFigureScheme = "http://www.";
 // figureAddressSize(name.size()) bytes, and gives the end of what it wrote: the
 // one place that forms a figure address, in place, as the command line codes
 // millions of names.
-char *writeFigureAddress(char *to, std::string_view name, std::string_view code);
+inline char *writeFigureAddress(char *to, std::string_view name, std::string_view code)
+{
+    const auto put = [&to](std::string_view piece) {
+        std::memcpy(to, piece.data(), piece.size());
+        to += piece.size();
+    };
+    put(kFigureScheme);
+    put({kSitePrefix.data(), std::size_t(kSitePrefix.size())});
+    *to++ = '-';
+    put(name);
+    *to++ = '-';
+    put(code);
+    put(".com");
+    return to;
+}
 
 // "http://www.tessaron-NAME-CODE.com"
 [[nodiscard]] QString figureAddress(const QString &name, const QString &code);

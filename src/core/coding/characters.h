@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <array>
+#include <cstdint>
 
 namespace tessaron {
 
@@ -27,6 +28,19 @@ inline constexpr std::array<int, 128> kCharacterValues = [] {
 {
     return (c >= U'a' && c <= U'z') || (c >= U'0' && c <= U'9') || c == U'-';
 }
+
+// isAllowedCharacter() of each code below 256, as it stands and as its small
+// letter: a name's bytes are checked against a table, one load each.
+inline constexpr std::uint8_t kAllowedAsItIs = 1;
+inline constexpr std::uint8_t kAllowedAsSmallLetter = 2;
+inline constexpr std::array<std::uint8_t, 256> kAllowedCodes = [] {
+    std::array<std::uint8_t, 256> allowed{};
+    for (char32_t c = 0; c < allowed.size(); ++c) {
+        allowed[c] = std::uint8_t((isAllowedCharacter(c) ? kAllowedAsItIs : 0) |
+                                  (isAllowedCharacter(asciiLower(c)) ? kAllowedAsSmallLetter : 0));
+    }
+    return allowed;
+}();
 
 // True when the one-character text is one of the 37 allowed characters. It does
 // not convert case: "A" is false.

@@ -26,10 +26,12 @@ enum class Capitals { Allowed, Refused };
 template <typename Unit>
 [[nodiscard]] constexpr bool isKeptName(std::basic_string_view<Unit> name, Capitals capitals)
 {
-    const auto allowed = [capitals](Unit unit) {
+    const std::uint8_t wanted =
+        capitals == Capitals::Allowed ? kAllowedAsSmallLetter : kAllowedAsItIs;
+    const auto allowed = [wanted](Unit unit) {
         // Unsigned, so a byte above 127 or a surrogate is never taken for ASCII.
         const auto c = static_cast<char32_t>(static_cast<std::make_unsigned_t<Unit>>(unit));
-        return isAllowedCharacter(capitals == Capitals::Allowed ? asciiLower(c) : c);
+        return c < kAllowedCodes.size() && (kAllowedCodes[c] & wanted) != 0;
     };
     return !name.empty() && name.size() <= std::size_t(kMaxNameLength) &&
            name.front() != Unit('-') && std::all_of(name.begin(), name.end(), allowed);

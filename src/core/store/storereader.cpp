@@ -57,6 +57,9 @@ StoreReader::StoreReader(const QString &path)
     // Another copy of the program may be writing: wait for it as the windows do.
     m_db.waitForOtherCopies();
     m_db.requireTable();
+    const int result = sqlite3_exec(m_db.get(), kOnePassCache, nullptr, nullptr, nullptr);
+    if (result != SQLITE_OK)
+        m_db.fail(result);
 }
 
 StoreReader::~StoreReader() = default;

@@ -21,6 +21,15 @@ inline constexpr char kSelectRows[] = TESSARON_SQL_ROWS;
 inline constexpr char kStoreOrder[] = " ORDER BY " TESSARON_SQL_ORDER;
 inline constexpr char kAllRowsInOrder[] = TESSARON_SQL_ROWS " ORDER BY " TESSARON_SQL_ORDER;
 inline constexpr char kCountRows[] = "SELECT COUNT(*) FROM AdrecaFig";
+// The page cache of a read from first row to last: the order's index covers the
+// three columns, so each page is read once and a larger cache would only hold
+// memory (the engine's default is 2 MB).
+inline constexpr char kOnePassCache[] = "PRAGMA cache_size = -128";
+// The page cache of an import: rows arrive in the file's order, so the pages an
+// insert touches are spread over the whole store, and the system's file cache
+// serves them as well as a larger cache would (at 10^6 rows, a 2 MB cache made
+// the import no faster than this one, and held a megabyte more).
+inline constexpr char kImportCache[] = "PRAGMA cache_size = -1024";
 // The key of a row in the store's order, compared as one.
 inline constexpr char kOrderKey[] = "(" TESSARON_SQL_ORDER ")";
 

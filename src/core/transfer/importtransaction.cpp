@@ -24,6 +24,7 @@ ImportTransaction::ImportTransaction(const QString &path, std::function<bool()> 
                          QStringLiteral("it is read-only"));
     }
     m_db.requireTable();
+    exec(kImportCache);
     sqlite3_stmt *insert = nullptr;
     const int prepared =
         sqlite3_prepare_v2(m_db.get(), kInsertRowUnlessStored, -1, &insert, nullptr);
