@@ -71,39 +71,45 @@ std::optional<QString> refusalReason(const QString &name)
     return std::nullopt;
 }
 
-void appendCodeLinesAscii(QByteArray &out, std::string_view name)
+char *writeCodeLinesAscii(char *to, std::string_view name)
 {
+    // The lines are copied in fixed blocks, which the compiler writes as a few
+    // moves where a copy of a counted length would be a call: the command line
+    // codes millions of names, and those calls cost more than the coding.
+    constexpr std::size_t kBlock = 128;
+    static_assert(6 + figureAddressSize(kMaxNameLength) + 1 <= kBlock);
+    static_assert(kCodeLinesRoom >= 3 * (kBlock - 1) + kBlock);
     std::array<char, kMaxNameLength> lower{};
     const std::size_t size = std::min(name.size(), lower.size());
     for (std::size_t i = 0; i < size; ++i)
         lower[i] = static_cast<char>(asciiLower(static_cast<unsigned char>(name[i])));
-    const std::array<CodeChars, 4> codes = figureCodesOfAscii({lower.data(), size});
     const std::string_view named(lower.data(), size);
-    // "l\tcode\tADDRESS\n", written in place: the command line codes millions of
-    // names, and piecewise appends cost more than the coding. The four lines differ
-    // only in their code, so the first is copied three times and each copy given
-    // its own code where the code stands.
+    const std::array<CodeChars, 4> codes = figureCodesOfAscii(named);
+    // "l\tcode\tADDRESS\n". The four lines differ only in their code, so one is
+    // written aside, copied four times, and each copy given its own code. A copy
+    // runs past its line into the next one's place, which the next copy takes.
     const std::size_t line = 6 + figureAddressSize(size) + 1;
     const std::size_t codeInAddress = line - 1 - 4 - 3; // before ".com\n"
-    const qsizetype at = out.size();
-    out.resize(at + qsizetype(4 * line));
-    char *const first = out.data() + at;
-    char *to = first;
-    *to++ = codes[0][0];
-    *to++ = '\t';
-    to += 3;
-    *to++ = '\t';
-    to = writeFigureAddress(to, named, {codes[0].data(), 3});
-    *to = '\n';
-    for (std::size_t family = 0; family < codes.size(); ++family) {
-        char *const copy = first + family * line;
-        if (family > 0)
-            std::memcpy(copy, first, line);
-        const CodeChars &code = codes[family];
-        copy[0] = code[0];
-        std::memcpy(copy + 2, code.data(), 3);
-        std::memcpy(copy + codeInAddress, code.data(), 3);
+    std::array<char, kBlock> model{};
+    model[1] = '\t';
+    model[5] = '\t';
+    *writeFigureAddress(model.data() + 6, named, {codes[0].data(), 3}) = '\n';
+    for (const CodeChars &code : codes) {
+        std::memcpy(to, model.data(), kBlock);
+        to[0] = code[0];
+        std::memcpy(to + 2, code.data(), 3);
+        std::memcpy(to + codeInAddress, code.data(), 3);
+        to += line;
     }
+    return to;
+}
+
+void appendCodeLinesAscii(QByteArray &out, std::string_view name)
+{
+    const qsizetype at = out.size();
+    out.resize(at + qsizetype(kCodeLinesRoom));
+    char *const end = writeCodeLinesAscii(out.data() + at, name);
+    out.resize(end - out.constData());
 }
 
 void appendCodeLines(QByteArray &out, const QString &name)

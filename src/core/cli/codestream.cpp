@@ -26,7 +26,7 @@ public:
         : m_output(output, QStringLiteral("standard output")),
           m_errors(errors, QStringLiteral("standard error"))
     {
-        m_pending.reserve(kBufferSize * 2);
+        m_pending.resize(kBufferSize + qsizetype(kCodeLinesRoom));
     }
 
     // One whole line, without its line feed; `overlong` when it was cut.
@@ -37,8 +37,8 @@ public:
             line.remove_suffix(1);
         // Nearly every line is a plain name: coded from its bytes, with no text made.
         if (!overlong && isKeptName(line, Capitals::Allowed)) {
-            appendCodeLinesAscii(m_pending, line);
-            if (m_pending.size() >= kBufferSize)
+            m_used = writeCodeLinesAscii(m_pending.data() + m_used, line) - m_pending.constData();
+            if (m_used >= kBufferSize)
                 flush();
             return;
         }
@@ -47,7 +47,10 @@ public:
             overlong ? QStringLiteral("the line is longer than %1 bytes").arg(kMaxNameLineBytes)
                      : refusalReason(name);
         if (!reason) {
-            appendCodeLines(m_pending, name);
+            QByteArray lines;
+            appendCodeLines(lines, name);
+            flush();
+            m_output << lines;
             return;
         }
         m_refused = true;
@@ -60,8 +63,8 @@ public:
 
     bool flush()
     {
-        m_output << m_pending;
-        m_pending.resize(0); // keeps its room for the next names
+        m_output << std::string_view(m_pending.constData(), std::size_t(m_used));
+        m_used = 0;
         return m_output.flush();
     }
     [[nodiscard]] bool refused() const { return m_refused; }
@@ -77,7 +80,10 @@ private:
     OutputSink m_errors;
     qint64 m_number = 0;
     bool m_refused = false;
+    // Room for a block of lines and the lines of one more name; m_used of it is
+    // written.
     QByteArray m_pending;
+    qsizetype m_used = 0;
 };
 
 } // namespace

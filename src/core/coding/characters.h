@@ -15,12 +15,13 @@ inline constexpr char16_t kCharacterTable[] = u"9753186420hklmnpqrtybcdfgjsvwxzu
 inline constexpr int kFirstValue = 90;
 inline constexpr int kLastValue = 126;
 
-// The value of each ASCII code, as ValorCaracter gives it: 0 for a code that is
-// not one of the 37. Built once, at compile time, from the table.
-inline constexpr std::array<int, 128> kCharacterValues = [] {
-    std::array<int, 128> values{};
+// The value of each code below 256, as ValorCaracter gives it: 0 for a code that
+// is not one of the 37. Built once, at compile time, from the table; a byte is
+// looked up without a bound to check.
+inline constexpr std::array<std::uint8_t, 256> kCharacterValues = [] {
+    std::array<std::uint8_t, 256> values{};
     for (int i = 0; kCharacterTable[i] != 0; ++i)
-        values[static_cast<std::size_t>(kCharacterTable[i])] = kFirstValue + i;
+        values[static_cast<std::size_t>(kCharacterTable[i])] = std::uint8_t(kFirstValue + i);
     return values;
 }();
 

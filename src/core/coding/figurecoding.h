@@ -34,7 +34,10 @@ template <typename Unit>
 {
     const auto valueOf = [](Unit unit) -> qint64 {
         const auto u = static_cast<std::make_unsigned_t<Unit>>(unit);
-        return u < kCharacterValues.size() ? kCharacterValues[u] : 0;
+        if constexpr (sizeof(Unit) == 1)
+            return kCharacterValues[u];
+        else
+            return u < kCharacterValues.size() ? kCharacterValues[u] : 0;
     };
     const auto length = static_cast<qint64>(name.size());
     qint64 odd = 0;

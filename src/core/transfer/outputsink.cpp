@@ -26,10 +26,15 @@ OutputSink::OutputSink(int fd, QString what) : m_fd(fd), m_what(std::move(what))
     m_pending.reserve(kBlock * 2);
 }
 
+void OutputSink::writeNow(std::string_view bytes)
+{
+    if (m_errno == 0 && !bytes.empty())
+        m_errno = writeAllTo(m_fd, bytes);
+}
+
 bool OutputSink::flush()
 {
-    if (m_errno == 0 && !m_pending.isEmpty())
-        m_errno = writeAllTo(m_fd, {m_pending.constData(), std::size_t(m_pending.size())});
+    writeNow({m_pending.constData(), std::size_t(m_pending.size())});
     m_pending.resize(0); // keeps its room for what comes next
     return m_errno == 0;
 }

@@ -19,6 +19,11 @@ public:
 
     OutputSink &operator<<(std::string_view bytes)
     {
+        // A whole block, with nothing gathered before it, goes out as it is.
+        if (m_pending.isEmpty() && qsizetype(bytes.size()) >= kBlock) {
+            writeNow(bytes);
+            return *this;
+        }
         m_pending.append(bytes.data(), qsizetype(bytes.size()));
         if (m_pending.size() >= kBlock)
             flush();
@@ -46,6 +51,8 @@ public:
     [[nodiscard]] const QString &what() const { return m_what; }
 
 private:
+    void writeNow(std::string_view bytes);
+
     static constexpr qsizetype kBlock = 64 * 1024;
     int m_fd;
     QString m_what;
