@@ -73,33 +73,24 @@ std::optional<QString> refusalReason(const QString &name)
 
 char *writeCodeLinesAscii(char *to, std::string_view name)
 {
-    // The lines are copied in fixed blocks, which the compiler writes as a few
-    // moves where a copy of a counted length would be a call: the command line
-    // codes millions of names, and those calls cost more than the coding.
-    constexpr std::size_t kBlock = 128;
-    static_assert(6 + figureAddressSize(kMaxNameLength) + 1 <= kBlock);
-    static_assert(kCodeLinesRoom >= 3 * (kBlock - 1) + kBlock);
+    static_assert(4 * (6 + figureAddressSize(kMaxNameLength) + 1) + kMaxNameLength <=
+                  kCodeLinesRoom);
     std::array<char, kMaxNameLength> lower{};
     const std::size_t size = std::min(name.size(), lower.size());
     for (std::size_t i = 0; i < size; ++i)
         lower[i] = static_cast<char>(asciiLower(static_cast<unsigned char>(name[i])));
-    const std::string_view named(lower.data(), size);
-    const std::array<CodeChars, 4> codes = figureCodesOfAscii(named);
-    // "l\tcode\tADDRESS\n". The four lines differ only in their code, so one is
-    // written aside, copied four times, and each copy given its own code. A copy
-    // runs past its line into the next one's place, which the next copy takes.
-    const std::size_t line = 6 + figureAddressSize(size) + 1;
-    const std::size_t codeInAddress = line - 1 - 4 - 3; // before ".com\n"
-    std::array<char, kBlock> model{};
-    model[1] = '\t';
-    model[5] = '\t';
-    *writeFigureAddress(model.data() + 6, named, {codes[0].data(), 3}) = '\n';
+    const std::array<CodeChars, 4> codes = figureCodesOfAscii({lower.data(), size});
+    // "l\tcode\tADDRESS\n", written in place with no copy of a counted length:
+    // the command line codes millions of names, and such copies cost more than
+    // the coding. The name's whole block is copied each time; what it writes past
+    // the name, the rest of the line writes over.
     for (const CodeChars &code : codes) {
-        std::memcpy(to, model.data(), kBlock);
         to[0] = code[0];
+        to[1] = '\t';
         std::memcpy(to + 2, code.data(), 3);
-        std::memcpy(to + codeInAddress, code.data(), 3);
-        to += line;
+        to[5] = '\t';
+        to = writeFigureAddressFromBlock(to + 6, lower, size, {code.data(), 3});
+        *to++ = '\n';
     }
     return to;
 }

@@ -27,8 +27,8 @@ void appendCodeLines(QByteArray &out, const QString &name);
 void appendCodeLinesAscii(QByteArray &out, std::string_view name);
 
 // The room writeCodeLinesAscii() needs: the four lines of the longest name, and
-// the slack it writes past them and then writes over.
-inline constexpr std::size_t kCodeLinesRoom = 5 * 128;
+// the slack it writes past them.
+inline constexpr std::size_t kCodeLinesRoom = 512;
 
 // The same four lines written at `to`, which has kCodeLinesRoom bytes of room;
 // gives the end of the lines. For the command line's stream of names.

@@ -3,6 +3,7 @@
 #include <QLatin1StringView>
 #include <QString>
 
+#include <array>
 #include <cstring>
 #include <string_view>
 
@@ -20,11 +21,12 @@ inline constexpr std::string_view kFigureScheme = "http://www.";
     return kFigureScheme.size() + std::size_t(kSitePrefix.size()) + 1 + nameSize + 1 + 3 + 4;
 }
 
-// Writes "http://www.tessaron-NAME-CODE.com" at `to`, which has room for
-// figureAddressSize(name.size()) bytes, and gives the end of what it wrote: the
-// one place that forms a figure address, in place, as the command line codes
-// millions of names.
-inline char *writeFigureAddress(char *to, std::string_view name, std::string_view code)
+namespace detail {
+// The one form of a figure address, "http://www.tessaron-NAME-CODE.com", with the
+// name put in place by `copyName`.
+template <typename CopyName>
+inline char *formFigureAddress(char *to, std::size_t nameSize, std::string_view code,
+                               CopyName copyName)
 {
     const auto put = [&to](std::string_view piece) {
         std::memcpy(to, piece.data(), piece.size());
@@ -33,11 +35,35 @@ inline char *writeFigureAddress(char *to, std::string_view name, std::string_vie
     put(kFigureScheme);
     put({kSitePrefix.data(), std::size_t(kSitePrefix.size())});
     *to++ = '-';
-    put(name);
+    copyName(to);
+    to += nameSize;
     *to++ = '-';
     put(code);
     put(".com");
     return to;
+}
+} // namespace detail
+
+// Writes "http://www.tessaron-NAME-CODE.com" at `to`, which has room for
+// figureAddressSize(name.size()) bytes, and gives the end of what it wrote: the
+// one place that forms a figure address, in place, as the command line codes
+// millions of names.
+inline char *writeFigureAddress(char *to, std::string_view name, std::string_view code)
+{
+    return detail::formFigureAddress(
+        to, name.size(), code, [name](char *at) { std::memcpy(at, name.data(), name.size()); });
+}
+
+// The same of a name held at the start of `block`: the whole block is copied (a
+// few moves, where a copy of a counted length is a call or a chain of branches),
+// so up to N bytes past the address's end are written too, for the caller to
+// write over. For the command line's millions of names.
+template <std::size_t N>
+inline char *writeFigureAddressFromBlock(char *to, const std::array<char, N> &block,
+                                         std::size_t nameSize, std::string_view code)
+{
+    return detail::formFigureAddress(to, nameSize, code,
+                                     [&block](char *at) { std::memcpy(at, block.data(), N); });
 }
 
 // "http://www.tessaron-NAME-CODE.com"
