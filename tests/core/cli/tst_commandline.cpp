@@ -1,5 +1,7 @@
 #include "core/cli/commandline.h"
 #include "core/cli/runcommand.h"
+#include "core/coding/addresses.h"
+#include "core/coding/figurecoding.h"
 #include "core/coding/modtessaron.h"
 #include "core/store/emptystore.h"
 #include "core/store/favouritescursor.h"
@@ -51,6 +53,7 @@ private Q_SLOTS:
     void initTestCase();
     void codesOfOneName();
     void codesOfSeveralNamesAndCapitals();
+    void streamedCodesFollowTheRuleAtEveryLength();
     void refusedNames_data();
     void refusedNames();
     void refusedArguments_data();
@@ -105,6 +108,35 @@ void TestCommandLine::codesOfSeveralNamesAndCapitals()
     QCOMPARE(lines.at(3), QStringLiteral("p\tpnh\thttp://www.tessaron-a-pnh.com"));
     QCOMPARE(lines.at(4), QStringLiteral("r\trlk\thttp://www.tessaron-ab-rlk.com"));
     QCOMPARE(lines.at(7), QStringLiteral("p\tpnq\thttp://www.tessaron-ab-pnq.com"));
+}
+
+// The stream writes its lines in fixed blocks, past each line's end: at every
+// name length, and with a capital at each end, its lines are those the rule
+// forms one by one.
+void TestCommandLine::streamedCodesFollowTheRuleAtEveryLength()
+{
+    QByteArray input;
+    QString expected;
+    for (int length = 1; length <= 40; ++length) {
+        QString name;
+        for (int i = 0; i < length; ++i)
+            name += QChar(u"z9-ya0"[i % 6]);
+        if (name.endsWith(u'-'))
+            name.back() = u'q';
+        const QString typed = QStringLiteral("K") + name.mid(1, length - 2) +
+                              (length > 1 ? QStringLiteral("Z") : QString());
+        input += typed.toLatin1() + "\n";
+        const QString named = typed.toLower();
+        const std::array<CodeChars, 4> codes = figureCodes(named);
+        for (const CodeChars &chars : codes) {
+            const QString code = QString::fromLatin1(chars.data(), 3);
+            expected += code.front() + u'\t' + code + u'\t' + figureAddress(named, code) + u'\n';
+        }
+    }
+    const Run run = runTessaron({"--codes", "-"}, input);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, expected);
 }
 
 void TestCommandLine::refusedNames_data()
