@@ -26,9 +26,6 @@ QStringList argumentsOf(int argc, char **argv)
     return arguments;
 }
 
-// Loads the windows' module (beside the program in a build, in its installed
-// folder otherwise) and runs the desktop program from it. A module that is
-// missing or broken is said, with the loader's own words for each place tried.
 // The folder the program stands in, as the application object would give it.
 std::filesystem::path programFolder()
 {
@@ -36,6 +33,9 @@ std::filesystem::path programFolder()
     return std::filesystem::read_symlink("/proc/self/exe", failed).parent_path();
 }
 
+// Loads the windows' module (beside the program in a build, in its installed
+// folder otherwise) and runs the desktop program from it. A module that is
+// missing or broken is said, with the loader's own words for each place tried.
 int startWindows(int *argc, char **argv)
 {
     const std::filesystem::path programDir = programFolder();

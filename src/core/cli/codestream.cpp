@@ -37,9 +37,7 @@ public:
             line.remove_suffix(1);
         // Nearly every line is a plain name: coded from its bytes, with no text made.
         if (!overlong && isKeptName(line, Capitals::Allowed)) {
-            m_used = writeCodeLinesAscii(m_pending.data() + m_used, line) - m_pending.constData();
-            if (m_used >= kBufferSize)
-                flush();
+            code(line);
             return;
         }
         const QString name = decodeBytes(QByteArrayView(line.data(), qsizetype(line.size())));
@@ -47,10 +45,8 @@ public:
             overlong ? QStringLiteral("the line is longer than %1 bytes").arg(kMaxNameLineBytes)
                      : refusalReason(name);
         if (!reason) {
-            QByteArray lines;
-            appendCodeLines(lines, name);
-            flush();
-            m_output << lines;
+            const QByteArray kept = name.toLatin1();
+            code({kept.constData(), std::size_t(kept.size())});
             return;
         }
         m_refused = true;
@@ -76,6 +72,14 @@ public:
     [[nodiscard]] const OutputSink &output() const { return m_output; }
 
 private:
+    // The lines of a kept name of ASCII bytes, after those before it.
+    void code(std::string_view name)
+    {
+        m_used = writeCodeLinesAscii(m_pending.data() + m_used, name) - m_pending.constData();
+        if (m_used >= kBufferSize)
+            flush();
+    }
+
     OutputSink m_output;
     OutputSink m_errors;
     qint64 m_number = 0;

@@ -211,6 +211,10 @@ public:
     CsvRecordReader &csv() { return m_csv; }
 
 private:
+    // The file's first bytes, up to kSniffBytes of them; a problem when it is
+    // empty or cannot be read.
+    Expected<std::string_view> firstBytes();
+
     ImportInput &m_input;
     TransferControl &m_control;
     qint64 m_size;
@@ -219,7 +223,7 @@ private:
     ImportReport m_report;
 };
 
-Expected<ImportReport::Format> Importer::recognise()
+Expected<std::string_view> Importer::firstBytes()
 {
     ImportInput::Read read;
     while ((read = m_input.fill(kSniffBytes)) == ImportInput::Read::Interrupted) {
@@ -228,9 +232,17 @@ Expected<ImportReport::Format> Importer::recognise()
     }
     if (read == ImportInput::Read::Failed)
         return readFailure(m_input.error());
-    std::string_view start = m_input.available();
-    if (start.empty())
+    if (m_input.available().empty())
         return fileProblem(Cause::Empty);
+    return m_input.available();
+}
+
+Expected<ImportReport::Format> Importer::recognise()
+{
+    Expected<std::string_view> sniffed = firstBytes();
+    if (!sniffed)
+        return sniffed.error();
+    std::string_view start = *sniffed;
     if (start.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
         m_input.take(kByteOrderMark.size());
         start = m_input.available();
@@ -239,15 +251,10 @@ Expected<ImportReport::Format> Importer::recognise()
         const bool bigEndian = start[0] == '\xFE';
         m_input.take(2);
         m_input.decodeFromUtf16(bigEndian);
-        while ((read = m_input.fill(kSniffBytes)) == ImportInput::Read::Interrupted) {
-            if (m_control.stopRequested())
-                return stopped();
-        }
-        if (read == ImportInput::Read::Failed)
-            return readFailure(m_input.error());
-        start = m_input.available();
-        if (start.empty())
-            return fileProblem(Cause::Empty);
+        sniffed = firstBytes();
+        if (!sniffed)
+            return sniffed.error();
+        start = *sniffed;
     }
     const std::size_t text = start.find_first_not_of(" \t\r\n"sv);
     if (text != start.npos && startsWithIgnoringAsciiCase(start.substr(text), kDoctype))
