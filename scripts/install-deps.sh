@@ -17,13 +17,16 @@ run_packages=(
     qt6-translations-l10n libcups2-dev
     fonts-liberation2 xdg-utils
 )
-# git: the layout check lists the files it checks; librsvg2-common: appstream's icon
-# loader reads the SVG icon; fonts-dejavu-core: a face the window tests can name on
-# any machine (cups pulls in ghostscript's fonts, which can become the default face).
+# libglib2.0-bin: gdbus, which asks the session bus for the accessibility bus and
+# stands for a screen reader's client of it in the About window's test (nothing
+# else of the list brings it on a minimal Debian); git: the layout check lists the
+# files it checks; librsvg2-common: appstream's icon loader reads the SVG icon;
+# fonts-dejavu-core: a face the window tests can name on any machine (cups pulls in
+# ghostscript's fonts, which can become the default face).
 test_packages=(
     libbenchmark-dev sqlite3 clang-format
     xvfb xauth xdotool openbox x11-utils weston
-    dbus at-spi2-core gir1.2-atspi-2.0 python3-gi
+    dbus at-spi2-core gir1.2-atspi-2.0 python3-gi libglib2.0-bin
     poppler-utils cups printer-driver-cups-pdf
     desktop-file-utils appstream appstream-compose man-db mandoc
     clang libclang-rt-14-dev
