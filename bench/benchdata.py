@@ -7,6 +7,7 @@ added in a shuffled order. The addresses come from the program itself
 """
 import os
 import random
+import shutil
 import sqlite3
 import subprocess
 
@@ -33,6 +34,20 @@ def write_names(path, count):
     with open(path, "w") as f:
         for name in names(count, seed=count):
             f.write(name + "\n")
+
+
+def copy_program(tessaron, folder):
+    """A copy of the built program in `folder`, with the modules it loads linked
+    beside it as in the build; gives the copy's path."""
+    os.makedirs(folder, exist_ok=True)
+    copy = os.path.join(folder, "tessaron")
+    shutil.copy(tessaron, copy)
+    for module in ("tessaron-commands.so", "tessaron-windows.so"):
+        link = os.path.join(folder, module)
+        if os.path.lexists(link):
+            os.remove(link)
+        os.symlink(os.path.join(os.path.dirname(os.path.abspath(tessaron)), module), link)
+    return copy
 
 
 def make_store(path, rows, tessaron, make_store_tool):

@@ -18,7 +18,6 @@ resident memory; the ratio is to the floor beside it. Commands are started
 through bench/measured.cpp.
 """
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -32,9 +31,7 @@ QUERY = "SELECT Adreca, nom, figura FROM AdrecaFig ORDER BY nom, figura, Adreca"
 
 def program_beside(folder, tessaron, store):
     """A copy of the program in a folder of its own, with `store` standing beside it."""
-    os.makedirs(folder, exist_ok=True)
-    copy = os.path.join(folder, "tessaron")
-    shutil.copy(tessaron, copy)
+    copy = benchdata.copy_program(tessaron, folder)
     link = os.path.join(folder, "TESSARON.MDB")
     if os.path.lexists(link):
         os.remove(link)

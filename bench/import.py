@@ -67,8 +67,7 @@ def main():
     expected = rows_in(source)
     # The files to import, written by the program itself from the store.
     exporter = os.path.join(scratch, "export")
-    os.makedirs(exporter, exist_ok=True)
-    subprocess.run(["cp", tessaron, os.path.join(exporter, "tessaron")], check=True)
+    benchdata.copy_program(tessaron, exporter)
     link = os.path.join(exporter, "TESSARON.MDB")
     if os.path.lexists(link):
         os.remove(link)
@@ -81,9 +80,7 @@ def main():
                            check=True)
     # The program imports into the store that stands beside it.
     program_dir = os.path.join(scratch, "import")
-    os.makedirs(program_dir, exist_ok=True)
-    copy = os.path.join(program_dir, "tessaron")
-    subprocess.run(["cp", tessaron, copy], check=True)
+    copy = benchdata.copy_program(tessaron, program_dir)
     store = os.path.join(program_dir, "TESSARON.MDB")
     floor_store = os.path.join(scratch, "sqlite3-import.mdb")
 

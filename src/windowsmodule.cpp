@@ -1,11 +1,11 @@
-#include "windowsmodule.h"
-
 #include "core/settings/ini.h"
 #include "core/text/printable.h"
+#include "core/version.h"
 #include "gui/app/application.h"
 #include "gui/layout/fonts.h"
 #include "gui/layout/icons.h"
 #include "gui/systemdesktop.h"
+#include "modules.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -89,6 +89,8 @@ extern "C" __attribute__((visibility("default"))) int tessaron_start_windows(int
     // fail, so it is told to use the display there is.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "wayland");
+    QCoreApplication::setApplicationName(QStringLiteral("tessaron"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     qInstallMessageHandler(holdStartMessage);
     QApplication app(*argc, argv);
     releaseStartMessages();

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,7 +14,8 @@ private Q_SLOTS:
     void startsAndEndsCleanly();
     void aCommandLoadsNoWindowLibrary_data();
     void aCommandLoadsNoWindowLibrary();
-    void aMissingWindowsModuleIsSaid();
+    void streamedCodesLoadNoQt();
+    void aMissingModuleIsSaid();
 };
 
 namespace {
@@ -92,29 +94,77 @@ void TestSmoke::aCommandLoadsNoWindowLibrary()
         QVERIFY2(!loads.contains(window), window);
 }
 
-// A program whose windows' module is not where it looks says so, names each place,
-// and ends with status 1; its commands still work.
-void TestSmoke::aMissingWindowsModuleIsSaid()
+// Names piped to --codes are coded by the launcher alone while they are plain:
+// no Qt library and no module is loaded. The first line that is not a plain name
+// brings in the commands' module, which goes on from that line.
+void TestSmoke::streamedCodesLoadNoQt()
+{
+    QTemporaryDir config;
+    QProcessEnvironment env = programEnvironment(config);
+    env.insert("LD_DEBUG", "files");
+    const auto run = [&env](const QByteArray &names, int status) {
+        QProcess tessaron;
+        tessaron.setProcessEnvironment(env);
+        tessaron.start(qEnvironmentVariable("TESSARON_BINARY"), {"--codes", "-"});
+        tessaron.write(names);
+        tessaron.closeWriteChannel();
+        if (!tessaron.waitForFinished(20000))
+            return QByteArray("did not end");
+        if (tessaron.exitCode() != status)
+            return QByteArray("status ") + QByteArray::number(tessaron.exitCode());
+        return tessaron.readAllStandardError();
+    };
+    const QByteArray plain = run("abc\r\nRosa\nx", 0);
+    QVERIFY2(!plain.contains("libQt6") && !plain.contains("tessaron-commands.so"),
+             plain.constData());
+    QVERIFY2(plain.contains("libc.so"), plain.constData()); // the loader did speak
+    const QByteArray refused = run("abc\n-x\n", 2);
+    QVERIFY2(refused.contains("tessaron-commands.so") && refused.contains("libQt6Core"),
+             refused.constData());
+}
+
+// A program whose modules are not where it looks says which, names each place,
+// and ends with status 1; what needs no missing module still works.
+void TestSmoke::aMissingModuleIsSaid()
 {
     QTemporaryDir config;
     QTemporaryDir alone;
     const QString copy = alone.filePath("tessaron");
     QVERIFY(QFile::copy(qEnvironmentVariable("TESSARON_BINARY"), copy));
-    QProcess tessaron;
-    tessaron.setProcessEnvironment(programEnvironment(config));
-    tessaron.start(copy, {});
-    QVERIFY(tessaron.waitForFinished(20000));
-    QCOMPARE(tessaron.exitCode(), 1);
-    const QString err = QString::fromUtf8(tessaron.readAllStandardError());
-    QVERIFY2(err.startsWith("tessaron: the windows cannot be opened: their module is missing or "
-                            "damaged; reinstalling the program mends it.\n"),
+    const auto run = [&](const QStringList &arguments, const QByteArray &input, int status) {
+        QProcess tessaron;
+        tessaron.setProcessEnvironment(programEnvironment(config));
+        tessaron.start(copy, arguments);
+        tessaron.write(input);
+        tessaron.closeWriteChannel();
+        if (!tessaron.waitForFinished(20000))
+            return QString("did not end");
+        if (tessaron.exitCode() != status)
+            return QString("status %1").arg(tessaron.exitCode());
+        return QString::fromUtf8(tessaron.readAllStandardError());
+    };
+    const auto says = [&alone](const QString &err, const QString &what, const char *module) {
+        return err.startsWith("tessaron: " + what +
+                              " is missing or damaged; reinstalling the program mends it.\n") &&
+               err.contains(alone.filePath(module) + ": cannot open shared object file");
+    };
+
+    // The launcher alone: plain names are still coded.
+    QString err = run({}, {}, 1);
+    QVERIFY2(says(err, "the windows cannot be opened: their module", "tessaron-windows.so"),
              qPrintable(err));
-    QVERIFY2(
-        err.contains(alone.filePath("tessaron-windows.so") + ": cannot open shared object file"),
-        qPrintable(err));
-    tessaron.start(copy, {"--codes", "abc"});
-    QVERIFY(tessaron.waitForFinished(20000));
-    QCOMPARE(tessaron.exitCode(), 0);
+    err = run({"--codes", "abc"}, {}, 1);
+    QVERIFY2(says(err, "the program cannot start: its commands' module", "tessaron-commands.so"),
+             qPrintable(err));
+    QCOMPARE(run({"--codes", "-"}, "abc\n", 0), QString());
+
+    // With the commands' module beside it, every command works.
+    const QString built = QFileInfo(qEnvironmentVariable("TESSARON_BINARY")).absolutePath();
+    QVERIFY(QFile::link(built + "/tessaron-commands.so", alone.filePath("tessaron-commands.so")));
+    QCOMPARE(run({"--codes", "abc"}, {}, 0), QString());
+    err = run({"-style", "fusion"}, {}, 1); // read by the commands' module
+    QVERIFY2(says(err, "the windows cannot be opened: their module", "tessaron-windows.so"),
+             qPrintable(err));
 }
 
 QTEST_GUILESS_MAIN(TestSmoke)

@@ -256,6 +256,8 @@ bin=$scratch/bin
 mkdir -p "$bin" "$scratch/config" "$scratch/data" "$scratch/cache" "$scratch/runtime" "$scratch/orca"
 chmod 700 "$scratch/runtime"
 cp "$program" "$bin/tessaron"
+# The modules it loads stand beside it, as in the build.
+cp "$(dirname "$program")"/tessaron-*.so "$bin/"
 cp "$build"/*.hlp "$bin/" 2>/dev/null || true
 template=$build/install-store/TESSARON.MDB
 [[ -f $template ]] || template=$build/TESSARON.MDB

@@ -17,11 +17,13 @@ prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install"
 manifest="$build/install_manifest.txt"
 
-# The windows' module goes to lib/<multiarch triplet>/tessaron where the system has
-# a triplet, to lib/tessaron elsewhere.
+# The modules go to lib/<multiarch triplet>/tessaron where the system has a
+# triplet, to lib/tessaron elsewhere.
 windows=$(cd "$prefix" && find lib -path '*/tessaron/tessaron-windows.so')
 [[ -n $windows ]] || fail "the windows' module was not installed"
-for file in bin/tessaron "$windows" \
+commands=$(cd "$prefix" && find lib -path '*/tessaron/tessaron-commands.so')
+[[ -n $commands ]] || fail "the commands' module was not installed"
+for file in bin/tessaron "$windows" "$commands" \
             share/tessaron/ayuda.hlp share/tessaron/help.hlp share/tessaron/TESSARON.MDB \
             share/applications/com.tessaron.tessaron.desktop \
             share/icons/hicolor/scalable/apps/com.tessaron.tessaron.svg \

@@ -29,8 +29,9 @@ arch=$(dpkg --print-architecture)
 
 # What it holds, where Debian wants it.
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' | grep -v '/$' | sort >"$work/files"
-# Each is a pattern: the windows' module is in the multiarch folder.
+# Each is a pattern: the modules are in the multiarch folder.
 for file in /usr/bin/tessaron '/usr/lib/[a-z0-9_]*-linux-gnu[a-z]*/tessaron/tessaron-windows\.so' \
+    '/usr/lib/[a-z0-9_]*-linux-gnu[a-z]*/tessaron/tessaron-commands\.so' \
     /usr/share/tessaron/TESSARON.MDB /usr/share/tessaron/ayuda.hlp \
     /usr/share/tessaron/help.hlp /usr/share/applications/com.tessaron.tessaron.desktop \
     /usr/share/icons/hicolor/scalable/apps/com.tessaron.tessaron.svg \

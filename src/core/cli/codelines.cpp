@@ -2,15 +2,10 @@
 
 #include "core/cli/commandline.h"
 #include "core/cli/failedoutput.h"
-#include "core/coding/addresses.h"
 #include "core/coding/characters.h"
-#include "core/coding/figurecoding.h"
 #include "core/coding/namecheck.h"
 #include "core/text/printable.h"
 #include "core/transfer/outputsink.h"
-
-#include <array>
-#include <cstring>
 
 namespace tessaron {
 
@@ -71,36 +66,12 @@ std::optional<QString> refusalReason(const QString &name)
     return std::nullopt;
 }
 
-char *writeCodeLinesAscii(char *to, std::string_view name)
-{
-    static_assert(4 * (6 + figureAddressSize(kMaxNameLength) + 1) + kMaxNameLength <=
-                  kCodeLinesRoom);
-    std::array<char, kMaxNameLength> lower{};
-    const std::size_t size = std::min(name.size(), lower.size());
-    for (std::size_t i = 0; i < size; ++i)
-        lower[i] = static_cast<char>(asciiLower(static_cast<unsigned char>(name[i])));
-    const std::array<CodeChars, 4> codes = figureCodesOfAscii({lower.data(), size});
-    // "l\tcode\tADDRESS\n", written in place with no copy of a counted length:
-    // the command line codes millions of names, and such copies cost more than
-    // the coding. The name's whole block is copied each time; what it writes past
-    // the name, the rest of the line writes over.
-    for (const CodeChars &code : codes) {
-        to[0] = code[0];
-        to[1] = '\t';
-        std::memcpy(to + 2, code.data(), 3);
-        to[5] = '\t';
-        to = writeFigureAddressFromBlock(to + 6, lower, size, {code.data(), 3});
-        *to++ = '\n';
-    }
-    return to;
-}
-
 void appendCodeLinesAscii(QByteArray &out, std::string_view name)
 {
     const qsizetype at = out.size();
     out.resize(at + qsizetype(kCodeLinesRoom));
-    char *const end = writeCodeLinesAscii(out.data() + at, name);
-    out.resize(end - out.constData());
+    const char *const end = writeKeptNameLines(out.data() + at, name);
+    out.resize(end ? end - out.constData() : at);
 }
 
 void appendCodeLines(QByteArray &out, const QString &name)

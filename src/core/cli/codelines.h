@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/cli/quickcodes.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -25,14 +27,6 @@ void appendCodeLines(QByteArray &out, const QString &name);
 // appendCodeLines() for a name of ASCII bytes that the name rule keeps (capitals
 // allowed), straight from its bytes.
 void appendCodeLinesAscii(QByteArray &out, std::string_view name);
-
-// The room writeCodeLinesAscii() needs: the four lines of the longest name, and
-// the slack it writes past them.
-inline constexpr std::size_t kCodeLinesRoom = 512;
-
-// The same four lines written at `to`, which has kCodeLinesRoom bytes of room;
-// gives the end of the lines. For the command line's stream of names.
-char *writeCodeLinesAscii(char *to, std::string_view name);
 
 // The line that tells why `name` is refused, its text shown safely.
 [[nodiscard]] QString refusalLine(const QString &name, const QString &reason);

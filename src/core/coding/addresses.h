@@ -15,6 +15,9 @@ inline constexpr QLatin1StringView kSitePrefix("tessaron");
 // What stands before the site prefix in every figure address.
 inline constexpr std::string_view kFigureScheme = "http://www.";
 
+// What ends every figure address, after its code.
+inline constexpr std::string_view kFigureTail = ".com";
+
 // The length of a figure address of a name `nameSize` bytes long.
 [[nodiscard]] constexpr std::size_t figureAddressSize(std::size_t nameSize)
 {
@@ -39,7 +42,7 @@ inline char *formFigureAddress(char *to, std::size_t nameSize, std::string_view 
     to += nameSize;
     *to++ = '-';
     put(code);
-    put(".com");
+    put(kFigureTail);
     return to;
 }
 } // namespace detail
@@ -54,16 +57,13 @@ inline char *writeFigureAddress(char *to, std::string_view name, std::string_vie
         to, name.size(), code, [name](char *at) { std::memcpy(at, name.data(), name.size()); });
 }
 
-// The same of a name held at the start of `block`: the whole block is copied (a
-// few moves, where a copy of a counted length is a call or a chain of branches),
-// so up to N bytes past the address's end are written too, for the caller to
-// write over. For the command line's millions of names.
-template <std::size_t N>
-inline char *writeFigureAddressFromBlock(char *to, const std::array<char, N> &block,
-                                         std::size_t nameSize, std::string_view code)
+// The same with the name written in its place by `copyName(at)`, before the
+// code is read: a caller may work the code out while it writes the name.
+template <typename CopyName>
+inline char *writeFigureAddressNaming(char *to, std::size_t nameSize, std::string_view code,
+                                      CopyName copyName)
 {
-    return detail::formFigureAddress(to, nameSize, code,
-                                     [&block](char *at) { std::memcpy(at, block.data(), N); });
+    return detail::formFigureAddress(to, nameSize, code, copyName);
 }
 
 // "http://www.tessaron-NAME-CODE.com"

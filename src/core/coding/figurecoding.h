@@ -24,6 +24,22 @@ namespace tessaron {
 // The three characters of a figure code.
 using CodeChars = std::array<char, 3>;
 
+// The four codes from a name's length and the sums of the values at its odd and
+// its even positions: the one formula every way of coding ends in.
+[[nodiscard]] constexpr std::array<CodeChars, 4> figureCodesOfSums(qint64 length, qint64 odd,
+                                                                   qint64 even)
+{
+    const qint64 all = odd + even;
+    // The character of a value that the codes yield (always 90..126).
+    const auto byteOf = [](qint64 value) {
+        return static_cast<char>(kCharacterTable[value - kFirstValue]);
+    };
+    return {{{facts(Family::R).letter, byteOf(100 + length % 27), byteOf(100 + all % 26)},
+             {facts(Family::C).letter, byteOf(100 + all % 26), byteOf(125 - length % 27)},
+             {facts(Family::T).letter, byteOf(100 + odd % 26), byteOf(125 - even % 26)},
+             {facts(Family::P).letter, byteOf(125 - odd % 26), byteOf(100 + even % 26)}}};
+}
+
 // The four codes of a name held in any code units, in the order r, c, t, p, from
 // one pass over it: sums of its length and of its character values (all, odd
 // positions 1, 3, ..., even positions 2, 4, ...), then the one formula. 64-bit
@@ -49,16 +65,9 @@ template <typename Unit>
     }
     if (i < name.size())
         odd += valueOf(name[i]);
-    const qint64 all = odd + even;
-    // The character of a value that the codes yield (always 90..126).
-    const auto byteOf = [](qint64 value) {
-        return static_cast<char>(kCharacterTable[value - kFirstValue]);
-    };
-    return {{{facts(Family::R).letter, byteOf(100 + length % 27), byteOf(100 + all % 26)},
-             {facts(Family::C).letter, byteOf(100 + all % 26), byteOf(125 - length % 27)},
-             {facts(Family::T).letter, byteOf(100 + odd % 26), byteOf(125 - even % 26)},
-             {facts(Family::P).letter, byteOf(125 - odd % 26), byteOf(100 + even % 26)}}};
+    return figureCodesOfSums(length, odd, even);
 }
+
 // The same of the name as text, and of the name as bytes without a string per code.
 [[nodiscard]] inline std::array<CodeChars, 4> figureCodes(QStringView name)
 {

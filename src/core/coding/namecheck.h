@@ -8,6 +8,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 namespace tessaron {
@@ -40,6 +41,19 @@ template <typename Unit>
 {
     return isKeptName(std::u16string_view(name.utf16(), std::size_t(name.size())), capitals);
 }
+
+// The rule's bytes, capitals allowed, as one table: each byte's small letter where
+// the rule keeps it, 0 where it does not. For the command line's stream of names,
+// which checks, lowers and codes a name in one pass; a test holds the two to one
+// verdict.
+inline constexpr std::array<char, 256> kKeptNameBytes = [] {
+    std::array<char, 256> bytes{};
+    for (char32_t c = 0; c < bytes.size(); ++c) {
+        if ((kAllowedCodes[c] & kAllowedAsSmallLetter) != 0)
+            bytes[c] = static_cast<char>(asciiLower(c));
+    }
+    return bytes;
+}();
 
 // What a name label shows while there is no name.
 inline constexpr QLatin1StringView kNoNameCaption("?");

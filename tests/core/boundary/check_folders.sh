@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when the folders of the core library include each other in a circle, or
-# when anything but the command line and the program's entry includes the
-# command line's folder: the services under core/ are shared by the windows and
+# when anything but the command line, the program's launcher and its commands'
+# module includes the command line's folder: the services under core/ are shared by the windows and
 # the terminal, and a circle or a reach into cli/ means code in the wrong room.
 set -euo pipefail
 src=$1
@@ -18,7 +18,7 @@ if ! cycle=$(tsort <<<"$edges" 2>&1 >/dev/null) || [[ -n $cycle ]]; then
     exit 1
 fi
 reach=$(cd "$src" && grep -rln '#include "core/cli/' --include='*.h' --include='*.cpp' . |
-    grep -v '^\./core/cli/' | grep -v '^\./main\.cpp$' || true)
+    grep -v '^\./core/cli/' | grep -v -x -e '\./main\.cpp' -e '\./commandsmodule\.cpp' || true)
 if [[ -n $reach ]]; then
     echo "files outside the command line that include its folder:"
     echo "$reach" | sed 's/^/  /'

@@ -6,6 +6,7 @@
 #include "core/store/emptystore.h"
 #include "core/store/favouritescursor.h"
 #include "core/text/printable.h"
+#include "support/programcopy.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -54,6 +55,8 @@ private Q_SLOTS:
     void codesOfOneName();
     void codesOfSeveralNamesAndCapitals();
     void streamedCodesFollowTheRuleAtEveryLength();
+    void streamedCodesGoOnFromAnyLine_data();
+    void streamedCodesGoOnFromAnyLine();
     void refusedNames_data();
     void refusedNames();
     void refusedArguments_data();
@@ -137,6 +140,85 @@ void TestCommandLine::streamedCodesFollowTheRuleAtEveryLength()
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, expected);
+}
+
+// Plain names are coded by the launcher, which hands the rest to the commands'
+// module at the first other line: wherever that line stands (after blocks of
+// output, across the end of a read, at the very end), the output and the line
+// numbers are those of one pass over the input.
+void TestCommandLine::streamedCodesGoOnFromAnyLine_data()
+{
+    QTest::addColumn<qsizetype>("before"); // bytes of plain names before the line
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QString>("reason");
+    const QByteArray names = "abc\nxyz\n";
+    const qsizetype read = 64 * 1024; // one read of the input file
+    QTest::newRow("first line") << qsizetype(0) << QByteArray("-x\n") << names << "hyphen";
+    QTest::newRow("after many blocks")
+        << qsizetype(300000) << QByteArray("a.b\n") << names << "character 2 ('.')";
+    QTest::newRow("across a read") << read - 2 << QByteArray("-xyz\n") << names << "hyphen";
+    QTest::newRow("a long line across a read") << read - 20 << QByteArray(100, 'a') + '\n'
+                                               << names << "at most 40";
+    QTest::newRow("too long for a line") << qsizetype(5000) << QByteArray(70000, 'b') + '\n'
+                                         << names << "longer than 4096";
+    QTest::newRow("last, without its line feed")
+        << read + 7 << QByteArray("-x") << QByteArray() << "hyphen";
+    QTest::newRow("a carriage return alone")
+        << qsizetype(100) << QByteArray("\r\n") << names << "the name is empty";
+}
+
+void TestCommandLine::streamedCodesGoOnFromAnyLine()
+{
+    QFETCH(qsizetype, before);
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, after);
+    QFETCH(QString, reason);
+    // Names of 2 to 9 characters, capitals and carriage returns among them.
+    QByteArray input;
+    QString expected;
+    int lines = 0;
+    const auto add = [&](const QByteArray &text) {
+        for (const QByteArray &name : text.split('\n')) {
+            if (name.isEmpty())
+                continue;
+            const QString named = QString::fromLatin1(name).trimmed().toLower();
+            for (const CodeChars &chars : figureCodes(named)) {
+                const QString code = QString::fromLatin1(chars.data(), 3);
+                expected +=
+                    code.front() + u'\t' + code + u'\t' + figureAddress(named, code) + u'\n';
+            }
+        }
+    };
+    while (input.size() < before) {
+        QByteArray name =
+            "n" + QByteArray::number(lines, 36).left(qsizetype(before - input.size()));
+        if (lines % 7 == 0)
+            name = name.toUpper();
+        name += lines % 5 == 0 ? "\r\n" : "\n";
+        if (input.size() + name.size() > before) // a last name that fills the room exactly
+            name = QByteArray(before - input.size() - 1, 'q') + '\n';
+        input += name;
+        add(name);
+        ++lines;
+    }
+    QCOMPARE(input.size(), before);
+    input += line + after;
+    add(after);
+
+    QTemporaryFile file;
+    QVERIFY(file.open() && file.write(input) == input.size() && file.flush());
+    QProcess process;
+    process.setStandardInputFile(file.fileName());
+    process.start(qEnvironmentVariable("TESSARON_BINARY"), {"--codes", "-"});
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitCode(), 2);
+    QCOMPARE(QString::fromLatin1(process.readAllStandardOutput()), expected);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(err.count(u'\n'), 1);
+    QVERIFY2(err.startsWith(QStringLiteral("tessaron: line %1: ").arg(lines + 1)) &&
+                 err.contains(reason),
+             qPrintable(err));
 }
 
 void TestCommandLine::refusedNames_data()
@@ -524,8 +606,7 @@ void TestCommandLine::aClosedPipeEndsQuietly()
     // A copy of the program beside a store with more rows than a pipe holds.
     QTemporaryDir programDir;
     const QString program = programDir.filePath("tessaron");
-    QVERIFY(QFile::copy(qEnvironmentVariable("TESSARON_BINARY"), program));
-    QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
+    QVERIFY(copyProgramTo(program));
     const QString store = programDir.filePath("TESSARON.MDB");
     QVERIFY(createEmptyStore(store));
     {

@@ -73,6 +73,7 @@ class TestNameRule : public QObject {
 private Q_SLOTS:
     void everyPlaceKeepsTheSameNames_data();
     void everyPlaceKeepsTheSameNames();
+    void theStreamsOwnCheckKeepsEveryByteAsTheRule();
     void everyBuildAndParseOfAFigureAddressAgrees_data();
     void everyBuildAndParseOfAFigureAddressAgrees();
 };
@@ -187,6 +188,32 @@ void TestNameRule::everyPlaceKeepsTheSameNames()
         QCOMPARE(storedRows(storePath),
                  enters ? QStringList{address + u'|' + lower + QStringLiteral("|t")}
                         : QStringList());
+    }
+}
+
+// The stream of names checks each byte with a table of its own while it codes the
+// name: every byte, first, inside and last, at the lengths around the bounds, is
+// kept by it exactly when the rule keeps it, and coded as the rule's name.
+void TestNameRule::theStreamsOwnCheckKeepsEveryByteAsTheRule()
+{
+    std::array<char, kCodeLinesRoom> room{};
+    for (int byte = 0; byte < 256; ++byte) {
+        for (const qsizetype length : {1, 2, 3, 39, 40, 41}) {
+            for (const qsizetype at : {qsizetype(0), length / 2, length - 1}) {
+                QByteArray name(length, 'k');
+                name[at] = char(byte);
+                const std::string_view bytes(name.constData(), std::size_t(name.size()));
+                const bool kept = isKeptName(bytes, Capitals::Allowed);
+                const char *const end = writeKeptNameLines(room.data(), bytes);
+                QVERIFY2((end != nullptr) == kept,
+                         qPrintable(
+                             QStringLiteral("byte %1 at %2 of %3").arg(byte).arg(at).arg(length)));
+                if (kept) {
+                    const QByteArray lines(room.data(), end - room.data());
+                    QCOMPARE(lines, codeLines(asciiLowerText(QString::fromLatin1(name))));
+                }
+            }
+        }
     }
 }
 

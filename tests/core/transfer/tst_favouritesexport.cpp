@@ -8,6 +8,7 @@
 #include "support/datafolders.h"
 #include "support/exportrun.h"
 #include "support/hostilerows.h"
+#include "support/programcopy.h"
 #include "support/storehelper.h"
 
 #include <QDir>
@@ -258,8 +259,7 @@ void TestFavouritesExport::aNewInstallationExportsAtOnce()
     QVERIFY(QDir().mkpath(prefix.filePath("bin")) &&
             QDir().mkpath(prefix.filePath("share/tessaron")));
     const QString program = prefix.filePath("bin/tessaron");
-    QVERIFY(QFile::copy(qEnvironmentVariable("TESSARON_BINARY"), program));
-    QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
+    QVERIFY(copyProgramTo(program));
     const auto run = [&program] {
         QProcess process;
         process.start(program, {"--favourites", "csv"});

@@ -8,6 +8,7 @@
 #include "support/datafolders.h"
 #include "support/exportrun.h"
 #include "support/hostilerows.h"
+#include "support/programcopy.h"
 #include "support/storehelper.h"
 
 #include <QDir>
@@ -103,8 +104,7 @@ struct Program {
 
     Program()
     {
-        QVERIFY(QFile::copy(qEnvironmentVariable("TESSARON_BINARY"), path));
-        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner));
+        QVERIFY(copyProgramTo(path));
         QVERIFY(createEmptyStore(store));
         QVERIFY(insertRows(store, wellFormedRows()));
     }
@@ -778,8 +778,7 @@ void TestFavouritesImport::aNewInstallationImportsIntoTheUsersOwnStore()
     QVERIFY(QDir().mkpath(prefix.filePath("bin")) &&
             QDir().mkpath(prefix.filePath("share/tessaron")));
     const QString program = prefix.filePath("bin/tessaron");
-    QVERIFY(QFile::copy(qEnvironmentVariable("TESSARON_BINARY"), program));
-    QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
+    QVERIFY(copyProgramTo(program));
     QVERIFY(createEmptyStore(prefix.filePath("share/tessaron/TESSARON.MDB")));
     QTemporaryFile file;
     const QByteArray csv = "address,name,family\r\nhttp://www.tessaron-zz-pys.com,zz,p\r\n";
