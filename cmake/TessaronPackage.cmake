@@ -48,10 +48,11 @@ web browser and keeps it as a favourite. It prints a registers sheet and a
 symbology sheet, has a compact window, and speaks Spanish and English.")
 # The libraries the program links come from dpkg-shlibdeps. What it loads at run
 # time is added: Qt's X11 platform and its Wayland one, the SQLite driver of the
-# favourites, and the font whose metrics the windows are laid out in.
+# favourites, the printing system's library (loaded when a page is followed to
+# its printer), and the font whose metrics the windows are laid out in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, qt6-wayland, libqt6sql6-sqlite, fonts-liberation2")
+    "qt6-qpa-plugins, qt6-wayland, libqt6sql6-sqlite, libcups2, fonts-liberation2")
 # The drawn icon (the program draws a plainer one without it), the desktop's way of
 # opening web pages, Qt's own words (the file dialog's and the message boxes'
 # buttons) in Spanish, and the SVG loader through which GTK desktops show the

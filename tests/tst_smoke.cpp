@@ -15,6 +15,7 @@ private Q_SLOTS:
     void aCommandLoadsNoWindowLibrary_data();
     void aCommandLoadsNoWindowLibrary();
     void streamedCodesLoadNoQt();
+    void aWindowStartsWithoutThePrintingSystem();
     void aMissingModuleIsSaid();
 };
 
@@ -121,6 +122,25 @@ void TestSmoke::streamedCodesLoadNoQt()
     const QByteArray refused = run("abc\n-x\n", 2);
     QVERIFY2(refused.contains("tessaron-commands.so") && refused.contains("libQt6Core"),
              refused.constData());
+}
+
+// The printing system's library, and the two dozen it brings, are loaded when a
+// page is first followed to its printer, not before the first window.
+void TestSmoke::aWindowStartsWithoutThePrintingSystem()
+{
+    QTemporaryDir config;
+    QProcessEnvironment env = programEnvironment(config);
+    env.insert("LD_DEBUG", "files");
+    QProcess tessaron;
+    tessaron.setProcessEnvironment(env);
+    tessaron.start(qEnvironmentVariable("TESSARON_BINARY"), {});
+    QVERIFY(tessaron.waitForStarted(10000));
+    QVERIFY(!tessaron.waitForFinished(2000)); // up, and waiting for the user
+    ::kill(static_cast<pid_t>(tessaron.processId()), SIGTERM);
+    QVERIFY(tessaron.waitForFinished(10000));
+    const QByteArray loads = tessaron.readAllStandardError();
+    QVERIFY2(loads.contains("tessaron-windows.so"), loads.right(2000).constData());
+    QVERIFY2(!loads.contains("libcups.so"), "libcups was loaded at start");
 }
 
 // A program whose modules are not where it looks says which, names each place,

@@ -43,7 +43,7 @@ for file in /usr/bin/tessaron '/usr/lib/[a-z0-9_]*-linux-gnu[a-z]*/tessaron/tess
 done
 grep -v '^/usr/' "$work/files" && fail "files outside /usr"
 dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//' >"$work/depends"
-for dep in libqt6widgets6 libqt6sql6 qt6-qpa-plugins qt6-wayland libqt6sql6-sqlite; do
+for dep in libqt6widgets6 libqt6sql6 qt6-qpa-plugins qt6-wayland libqt6sql6-sqlite libcups2; do
     grep -qx "$dep" "$work/depends" || fail "the package does not depend on $dep"
 done
 # Installed without recommends, the Spanish twin would show Qt's own buttons in English.

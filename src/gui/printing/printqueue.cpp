@@ -1,6 +1,7 @@
 #include "gui/printing/printqueue.h"
 
 #include <cups/cups.h>
+#include <dlfcn.h>
 #include <memory>
 
 namespace tessaron {
@@ -10,21 +11,68 @@ namespace {
 constexpr int kLookEveryMs = 250;
 constexpr int kSchedulerTimeoutMs = 3000;
 
+// The printing system's library, loaded the first time a queue is asked about:
+// linked, it and the two dozen libraries it brings (encryption, Kerberos, service
+// discovery) were loaded before every first window, a sixth of the window's start.
+// Without it every question goes unanswered, as with a scheduler that is down.
+struct CupsLibrary {
+    decltype(&::httpConnect2) httpConnect2 = nullptr;
+    decltype(&::httpSetTimeout) httpSetTimeout = nullptr;
+    decltype(&::httpClose) httpClose = nullptr;
+    decltype(&::cupsServer) cupsServer = nullptr;
+    decltype(&::ippPort) ippPort = nullptr;
+    decltype(&::cupsEncryption) cupsEncryption = nullptr;
+    decltype(&::cupsGetJobs2) cupsGetJobs2 = nullptr;
+    decltype(&::cupsFreeJobs) cupsFreeJobs = nullptr;
+    decltype(&::cupsGetNamedDest) cupsGetNamedDest = nullptr;
+    decltype(&::cupsGetOption) cupsGetOption = nullptr;
+    decltype(&::cupsFreeDests) cupsFreeDests = nullptr;
+    bool loaded = false;
+
+    CupsLibrary()
+    {
+        // Never closed: its functions are used for as long as the program runs.
+        void *const handle = ::dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (!handle)
+            return;
+        const auto find = [handle](auto &function, const char *name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
+                ::dlsym(handle, name));
+            return function != nullptr;
+        };
+        loaded = find(httpConnect2, "httpConnect2") && find(httpSetTimeout, "httpSetTimeout") &&
+                 find(httpClose, "httpClose") && find(cupsServer, "cupsServer") &&
+                 find(ippPort, "ippPort") && find(cupsEncryption, "cupsEncryption") &&
+                 find(cupsGetJobs2, "cupsGetJobs2") && find(cupsFreeJobs, "cupsFreeJobs") &&
+                 find(cupsGetNamedDest, "cupsGetNamedDest") &&
+                 find(cupsGetOption, "cupsGetOption") && find(cupsFreeDests, "cupsFreeDests");
+    }
+};
+
+const CupsLibrary &cups()
+{
+    static const CupsLibrary library;
+    return library;
+}
+
 // A connection of its own to the scheduler, with a short time limit: a scheduler
 // that hangs must not hold the windows for long.
 struct Connection {
     http_t *http = nullptr;
     Connection()
     {
-        http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                            kSchedulerTimeoutMs, nullptr);
+        const CupsLibrary &library = cups();
+        if (!library.loaded)
+            return;
+        http = library.httpConnect2(library.cupsServer(), library.ippPort(), nullptr, AF_UNSPEC,
+                                    library.cupsEncryption(), 1, kSchedulerTimeoutMs, nullptr);
         if (http)
-            httpSetTimeout(http, kSchedulerTimeoutMs / 1000.0, nullptr, nullptr);
+            library.httpSetTimeout(http, kSchedulerTimeoutMs / 1000.0, nullptr, nullptr);
     }
     ~Connection()
     {
         if (http)
-            httpClose(http);
+            cups().httpClose(http);
     }
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
@@ -35,11 +83,11 @@ struct Jobs {
     int count = 0;
     Jobs(http_t *http, const QString &queue)
     {
-        count = cupsGetJobs2(http, &list, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+        count = cups().cupsGetJobs2(http, &list, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
         if (count < 0)
             count = 0;
     }
-    ~Jobs() { cupsFreeJobs(count, list); }
+    ~Jobs() { cups().cupsFreeJobs(count, list); }
     Jobs(const Jobs &) = delete;
     Jobs &operator=(const Jobs &) = delete;
 };
@@ -71,17 +119,20 @@ QueueState queueState(const QString &queue)
     Connection connection;
     if (!connection.http)
         return {};
-    cups_dest_t *dest = cupsGetNamedDest(connection.http, queue.toUtf8().constData(), nullptr);
+    const CupsLibrary &library = cups();
+    cups_dest_t *dest =
+        library.cupsGetNamedDest(connection.http, queue.toUtf8().constData(), nullptr);
     if (!dest)
         return {};
     QueueState state;
     state.known = true;
-    const char *printerState = cupsGetOption("printer-state", dest->num_options, dest->options);
+    const char *printerState =
+        library.cupsGetOption("printer-state", dest->num_options, dest->options);
     state.stopped = printerState && QByteArray(printerState).toInt() == IPP_PSTATE_STOPPED;
     const char *accepting =
-        cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+        library.cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
     state.accepting = !accepting || qstrcmp(accepting, "false") != 0;
-    cupsFreeDests(1, dest);
+    library.cupsFreeDests(1, dest);
     return state;
 }
 
