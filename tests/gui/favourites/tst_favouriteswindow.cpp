@@ -138,8 +138,8 @@ private Q_SLOTS:
     void onlyOneLocalFileIsTaken();
     void theMenusExportWritesWhatTheCommandLineWrites_data();
     void theMenusExportWritesWhatTheCommandLineWrites();
-    void theMenusImportAddsTheNewRows_data();
-    void theMenusImportAddsTheNewRows();
+    void theMenusImportReadsTheFilesPeopleHave_data();
+    void theMenusImportReadsTheFilesPeopleHave();
     void theExportBoxSpeaksOnlyTheWindowsLanguage();
     void aLongImportShowsItsProgressAndCanBeStopped_data();
     void aLongImportShowsItsProgressAndCanBeStopped();
@@ -1113,51 +1113,121 @@ void TestFavouritesWindow::theMenusExportWritesWhatTheCommandLineWrites()
                        : "Favorites exported to \"" + name + "\": 3 written, 0 left out."});
 }
 
-void TestFavouritesWindow::theMenusImportAddsTheNewRows_data()
+// A figure address of `name` in `family`, in the program's own form.
+QString figureAddress(Family family, const QString &name)
 {
-    QTest::addColumn<int>("lang");
-    QTest::newRow("es") << int(Lang::Spanish);
-    QTest::newRow("en") << int(Lang::English);
+    return "http://www.tessaron-" + name + '-' + figureCode(family, name) + ".com";
+}
+
+// `text` as a file saved in UTF-16 (little-endian) with its byte-order mark.
+QByteArray utf16File(const QString &text)
+{
+    QByteArray bytes("\xFF\xFE", 2);
+    for (const QChar c : text) {
+        bytes += char(c.unicode() & 0xFF);
+        bytes += char(c.unicode() >> 8);
+    }
+    return bytes;
+}
+
+void TestFavouritesWindow::theMenusImportReadsTheFilesPeopleHave_data()
+{
+    // The store holds abc and xyz already; each file is picked in the menu's
+    // dialog, in both languages, and the box must hold each of its texts.
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("added");
+    QTest::addColumn<QStringList>("toldEs");
+    QTest::addColumn<QStringList>("toldEn");
+    const QString newR = figureAddress(Family::R, "new");
+    const QString newC = figureAddress(Family::C, "new");
+    const auto row = [](const QString &address, const QString &name, const QString &family) {
+        return address + '|' + name + '|' + family;
+    };
+
+    QTest::newRow("bookmarks")
+        << QByteArray("<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n<DT><A HREF=\"" +
+                      newR.toUtf8() + "\">new</A>\n<DT><A HREF=\"" +
+                      figureAddress(Family::R, "abc").toUtf8() + "\">abc</A>\n")
+        << QStringList{row(newR, "new", "r")}
+        << QStringList{": 1 añadido, 1 ya estaba, 0 dejados fuera, 0 enlaces que no son "
+                       "direcciones de figura."}
+        << QStringList{": 1 added, 1 already there, 0 left out, 0 links that are not figure "
+                       "addresses."};
+    // A spreadsheet in a language with decimal commas parts fields by semicolons.
+    QTest::newRow("a spreadsheet's semicolons, after a byte-order mark")
+        << QByteArray("\xEF\xBB\xBF"
+                      "address;name;family\r\n" +
+                      newC.toUtf8() + ";new;c\r\n")
+        << QStringList{row(newC, "new", "c")}
+        << QStringList{": 1 añadido, 0 ya estaban, 0 dejados fuera."}
+        << QStringList{": 1 added, 0 already there, 0 left out."};
+    QString secure = newC.toUpper() + '/';
+    secure.replace("HTTP://", "HTTPS://");
+    QTest::newRow("UTF-16 bookmarks, https in capitals with a slash")
+        << utf16File("<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n<DT><A HREF=\"" + secure +
+                     "\">new</A>\n<DT><A HREF=\"https://www.debian.org/\">Debian</A>\n")
+        << QStringList{row(newC, "new", "c")}
+        << QStringList{": 1 añadido, 0 ya estaban, 0 dejados fuera, 1 enlace que no es una "
+                       "dirección de figura."}
+        << QStringList{": 1 added, 0 already there, 0 left out, 1 link that is not a figure "
+                       "address."};
+    QString bare = newR + '/';
+    bare.remove("www.");
+    QTest::newRow("a figure address named in other ways")
+        << QByteArray("<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n<DT><A HREF=\"" +
+                      bare.toUtf8() + "\">bare</A>\n<DT><A HREF=\"" + newR.toUtf8() +
+                      "/?ref=1\">query</A>\n<DT><A HREF=\"" + newR.toUtf8() + ":8080\">port</A>\n")
+        << QStringList{}
+        << QStringList{": 0 añadidos, 0 ya estaban, 3 dejados fuera, 0 enlaces",
+                       "el enlace de la línea 3, una dirección de figura sin \"www.\": \"" + bare +
+                           '"',
+                       "el enlace de la línea 4, una dirección de figura con algo más detrás, "
+                       "\"/?ref=1\": \"" +
+                           newR + "/?ref=1\"",
+                       "el enlace de la línea 5, una dirección de figura con algo más detrás, "
+                       "\":8080\""}
+        << QStringList{": 0 added, 0 already there, 3 left out, 0 links",
+                       "the link on line 3, a figure address without \"www.\": \"" + bare + '"',
+                       "the link on line 4, a figure address with more after it, \"/?ref=1\": \"" +
+                           newR + "/?ref=1\"",
+                       "the link on line 5, a figure address with more after it, \":8080\""};
 }
 
 // The menu's import takes the file picked in the dialog, with no question
-// after it, and adds the rows the store lacks.
-void TestFavouritesWindow::theMenusImportAddsTheNewRows()
+// after it, reads it as the command line does, adds the rows the store lacks
+// in the program's own form, and says what it did in the window's language.
+void TestFavouritesWindow::theMenusImportReadsTheFilesPeopleHave()
 {
-    QFETCH(int, lang);
-    const Twin &twin = Lang(lang) == Lang::Spanish ? kSpanish : kEnglish;
-    TestApp app;
-    saveSomeNames(app, twin.lang);
-    const QStringList before = storedRows(app.storePath());
-    QTemporaryDir dir;
-    QFile f(dir.filePath("f.html"));
-    const QByteArray bookmarks = "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n"
-                                 "<DT><A HREF=\"http://www.tessaron-new-rmt.com\">new</A>\n"
-                                 "<DT><A HREF=\"http://www.tessaron-abc-rmt.com\">abc</A>\n";
-    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bookmarks) == bookmarks.size() && f.flush());
-    app.desktop.fileToRead = f.fileName();
-    auto *w = app.open<FavouritesWindow>(WindowKind::Favourites, twin.lang);
-    w->findChild<QAction *>("importItem")->trigger();
-    waitForTransfer(w);
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, added);
+    QFETCH(QStringList, toldEs);
+    QFETCH(QStringList, toldEn);
+    for (const Twin *twin : {&kSpanish, &kEnglish}) {
+        TestApp app;
+        saveSomeNames(app, twin->lang);
+        const QStringList before = storedRows(app.storePath());
+        QTemporaryDir dir;
+        QFile f(dir.filePath("f.html"));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(file) == file.size() && f.flush());
+        app.desktop.fileToRead = f.fileName();
+        auto *w = app.open<FavouritesWindow>(WindowKind::Favourites, twin->lang);
+        w->findChild<QAction *>("importItem")->trigger();
+        waitForTransfer(w);
 
-    QCOMPARE(app.desktop.fileQuestions.size(), 1);
-    QCOMPARE(app.desktop.fileQuestions.front().title,
-             twin.lang == Lang::Spanish ? "Importar favoritos" : "Import favorites");
-    QVERIFY(app.desktop.questions.isEmpty());
-    QStringList expected = before;
-    expected << "http://www.tessaron-new-rmt.com|new|r";
-    expected.sort();
-    QStringList after = storedRows(app.storePath());
-    after.sort();
-    QCOMPARE(after, expected);
-    QCOMPARE(app.desktop.messages.size(), 1);
-    QVERIFY2(app.desktop.messages.front().contains(
-                 twin.lang == Lang::Spanish
-                     ? ": 1 añadido, 1 ya estaba, 0 dejados fuera, 0 enlaces que no son "
-                       "direcciones de figura."
-                     : ": 1 added, 1 already there, 0 left out, 0 links that "
-                       "are not figure addresses."),
-             qPrintable(app.desktop.messages.front()));
+        QCOMPARE(app.desktop.fileQuestions.size(), 1);
+        QCOMPARE(app.desktop.fileQuestions.front().title,
+                 twin->lang == Lang::Spanish ? "Importar favoritos" : "Import favorites");
+        QVERIFY(app.desktop.questions.isEmpty());
+        QStringList expected = before + added;
+        expected.sort();
+        QStringList after = storedRows(app.storePath());
+        after.sort();
+        QCOMPARE(after, expected);
+        QCOMPARE(app.desktop.messages.size(), 1);
+        const QString box = app.desktop.messages.front();
+        for (const QString &told : twin->lang == Lang::Spanish ? toldEs : toldEn)
+            QVERIFY2(box.contains(told), qPrintable(box + "\nlacks:\n" + told));
+    }
 }
 
 // An export that leaves rows out names them in the window's language alone.
