@@ -1,3 +1,4 @@
+#include "core/coding/addresses.h"
 #include "core/coding/figurecoding.h"
 #include "core/models/favouritestransfer.h"
 #include "core/transfer/transferreport.h"
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -1113,23 +1115,6 @@ void TestFavouritesWindow::theMenusExportWritesWhatTheCommandLineWrites()
                        : "Favorites exported to \"" + name + "\": 3 written, 0 left out."});
 }
 
-// A figure address of `name` in `family`, in the program's own form.
-QString figureAddress(Family family, const QString &name)
-{
-    return "http://www.tessaron-" + name + '-' + figureCode(family, name) + ".com";
-}
-
-// `text` as a file saved in UTF-16 (little-endian) with its byte-order mark.
-QByteArray utf16File(const QString &text)
-{
-    QByteArray bytes("\xFF\xFE", 2);
-    for (const QChar c : text) {
-        bytes += char(c.unicode() & 0xFF);
-        bytes += char(c.unicode() >> 8);
-    }
-    return bytes;
-}
-
 void TestFavouritesWindow::theMenusImportReadsTheFilesPeopleHave_data()
 {
     // The store holds abc and xyz already; each file is picked in the menu's
@@ -1138,8 +1123,8 @@ void TestFavouritesWindow::theMenusImportReadsTheFilesPeopleHave_data()
     QTest::addColumn<QStringList>("added");
     QTest::addColumn<QStringList>("toldEs");
     QTest::addColumn<QStringList>("toldEn");
-    const QString newR = figureAddress(Family::R, "new");
-    const QString newC = figureAddress(Family::C, "new");
+    const QString newR = figureAddress("new", figureCode(Family::R, "new"));
+    const QString newC = figureAddress("new", figureCode(Family::C, "new"));
     const auto row = [](const QString &address, const QString &name, const QString &family) {
         return address + '|' + name + '|' + family;
     };
@@ -1147,7 +1132,7 @@ void TestFavouritesWindow::theMenusImportReadsTheFilesPeopleHave_data()
     QTest::newRow("bookmarks")
         << QByteArray("<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n<DT><A HREF=\"" +
                       newR.toUtf8() + "\">new</A>\n<DT><A HREF=\"" +
-                      figureAddress(Family::R, "abc").toUtf8() + "\">abc</A>\n")
+                      figureAddress("abc", figureCode(Family::R, "abc")).toUtf8() + "\">abc</A>\n")
         << QStringList{row(newR, "new", "r")}
         << QStringList{": 1 añadido, 1 ya estaba, 0 dejados fuera, 0 enlaces que no son "
                        "direcciones de figura."}
@@ -1163,9 +1148,11 @@ void TestFavouritesWindow::theMenusImportReadsTheFilesPeopleHave_data()
         << QStringList{": 1 added, 0 already there, 0 left out."};
     QString secure = newC.toUpper() + '/';
     secure.replace("HTTP://", "HTTPS://");
+    const QString utf16Bookmarks =
+        QStringLiteral("\uFEFF<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n<DT><A HREF=\"") +
+        secure + QStringLiteral("\">new</A>\n<DT><A HREF=\"https://www.debian.org/\">Debian</A>\n");
     QTest::newRow("UTF-16 bookmarks, https in capitals with a slash")
-        << utf16File("<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n<DT><A HREF=\"" + secure +
-                     "\">new</A>\n<DT><A HREF=\"https://www.debian.org/\">Debian</A>\n")
+        << QByteArray(QStringEncoder(QStringConverter::Utf16LE).encode(utf16Bookmarks))
         << QStringList{row(newC, "new", "c")}
         << QStringList{": 1 añadido, 0 ya estaban, 0 dejados fuera, 1 enlace que no es una "
                        "dirección de figura."}
