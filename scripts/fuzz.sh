@@ -14,7 +14,7 @@ if [[ ${1:-} == --runs ]]; then
 elif [[ ${1:-} == --long ]]; then
     limit=(-max_total_time="$((${2:?--long MINUTES} * 60))")
 fi
-targets=(namecheck settings commandline csvreader bookmarks figurelink import)
+targets=(namecheck settings commandline csvreader bookmarks figurelink import codestream)
 source "$root/scripts/stage.sh"
 export TESSARON_LOG_DIR=$build/logs
 stage "fuzzing: configuring" cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
