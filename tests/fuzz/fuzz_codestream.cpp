@@ -121,11 +121,14 @@ Expected expectedOf(QByteArrayView stream)
             continue;
         }
         const QString lowered = name.toLower();
-        for (const Family family : kFamilies) {
-            const QString code = figureCode(family, lowered);
-            expected.out +=
-                (code.front() + u'\t' + code + u'\t' + figureAddress(lowered, code) + u'\n')
-                    .toLatin1();
+        for (const CodeChars &chars : figureCodes(lowered)) {
+            const QByteArrayView code(chars.data(), 3);
+            expected.out += code.front();
+            expected.out += '\t';
+            expected.out += code;
+            expected.out += '\t';
+            expected.out += figureAddress(lowered, QString::fromLatin1(code)).toLatin1();
+            expected.out += '\n';
         }
     }
     return expected;
