@@ -11,7 +11,6 @@
 #include "core/cli/codestream.h"
 #include "core/cli/commandline.h"
 #include "core/coding/addresses.h"
-#include "core/coding/family.h"
 #include "core/coding/figurecoding.h"
 #include "core/text/printable.h"
 #include "memoryfile.h"
