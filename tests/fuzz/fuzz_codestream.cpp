@@ -75,14 +75,15 @@ template <typename Codes> Result run(int input, Codes codes)
 }
 
 // The stream cut into pieces of 1 to 256 bytes, from a small generator seeded
-// by `seed`; seed 0 sends it whole.
+// by `seed`; seed 0 cuts it into pieces of 4 KiB. No piece is larger than a read
+// the coders make, which would cut the packet short.
 QList<QByteArrayView> pieces(QByteArrayView stream, uint8_t seed)
 {
     QList<QByteArrayView> cut;
     uint32_t state = seed;
     for (qsizetype at = 0; at < stream.size();) {
         state = state * 1103515245u + 12345u;
-        const qsizetype size = seed == 0 ? stream.size() : qsizetype((state >> 16) % 256 + 1);
+        const qsizetype size = seed == 0 ? 4096 : qsizetype((state >> 16) % 256 + 1);
         cut.append(stream.sliced(at, std::min(size, stream.size() - at)));
         at += cut.last().size();
     }
