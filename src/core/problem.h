@@ -26,12 +26,13 @@ enum class Cause {
     LinkLoop,   // a link that leads back to itself
     StoreOther, // anything else the engine refused, in its own words
     // A file read from outside.
-    CannotRead,    // the system's words in `detail`
-    Empty,         // not one byte
-    NotFavourites, // neither this program's CSV nor a bookmarks file
-    LineTooLong,   // the line or record at `line` is longer than `limit` bytes
-    QuoteUnclosed, // the quoted field begun on `line` is never closed
-    TagTooLong,    // the tag begun on `line` is longer than `limit` bytes
+    CannotRead,       // the system's words in `detail`
+    Empty,            // not one byte
+    NotFavourites,    // neither this program's CSV nor a bookmarks file
+    LineTooLong,      // the line or record at `line` is longer than `limit` bytes
+    QuoteUnclosed,    // the quoted field begun on `line` is never closed
+    TagTooLong,       // the tag begun on `line` is longer than `limit` bytes
+    ChangedWhileRead, // cut short, added to or rewritten while it was read
     // A settings file.
     IsFolder,         // a folder stands where the file should
     NotRegular,       // something else than a file (a device, a pipe)

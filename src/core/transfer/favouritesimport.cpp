@@ -318,16 +318,51 @@ std::optional<Problem> Importer::take(RowSource &rows, ImportTransaction &store)
     }
 }
 
-qint64 sizeOf(int fd)
-{
-    struct stat info = {};
-    return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? qint64(info.st_size) : 0;
-}
+// What a file read from outside is when its reading begins: a regular file's
+// size, the place its reading starts from and when it was last written. The
+// import ends by looking again, since a file cut short or added to while it is
+// read (a download still going, a copy being made) would otherwise pass for a
+// whole one of another length.
+class FileAtStart {
+public:
+    explicit FileAtStart(int fd)
+    {
+        struct stat info = {};
+        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+            return;
+        const off_t offset = ::lseek(fd, 0, SEEK_CUR);
+        m_regular = true;
+        m_size = qint64(info.st_size);
+        m_offset = offset < 0 ? 0 : qint64(offset);
+        m_written = info.st_mtim;
+    }
+
+    // The bytes there are to read, or 0 when that is not known (a pipe).
+    [[nodiscard]] qint64 toRead() const { return m_regular ? m_size - m_offset : 0; }
+
+    // Whether the file is as it was, all of it read.
+    [[nodiscard]] bool unchanged(int fd, qint64 bytesRead) const
+    {
+        if (!m_regular)
+            return true;
+        struct stat info = {};
+        return ::fstat(fd, &info) == 0 && qint64(info.st_size) == m_size &&
+               info.st_mtim.tv_sec == m_written.tv_sec &&
+               info.st_mtim.tv_nsec == m_written.tv_nsec && bytesRead == toRead();
+    }
+
+private:
+    bool m_regular = false;
+    qint64 m_size = 0;
+    qint64 m_offset = 0;
+    struct timespec m_written = {};
+};
 
 Expected<ImportReport> importFrom(int input, FavouritesStore &favourites, TransferControl &control)
 {
-    ImportInput in(input);
-    Importer importer(in, control, sizeOf(input));
+    const FileAtStart atStart(input);
+    ImportInput in(input, [&control] { return control.stopRequested(); });
+    Importer importer(in, control, atStart.toRead());
     const Expected<ImportReport::Format> format = importer.recognise();
     if (!format)
         return format.error();
@@ -343,6 +378,8 @@ Expected<ImportReport> importFrom(int input, FavouritesStore &favourites, Transf
             return stop; // the transaction is rolled back as it goes
         if (control.stopRequested())
             return stopped();
+        if (!atStart.unchanged(input, in.bytesRead()))
+            return fileProblem(Cause::ChangedWhileRead);
         store.commit();
         return std::nullopt;
     });

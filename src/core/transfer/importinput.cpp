@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace tessaron {
 
@@ -27,13 +28,16 @@ bool mayStall(int fd)
 
 } // namespace
 
-ImportInput::ImportInput(int fd)
-    : m_fd(fd), m_mayStall(mayStall(fd)), m_buffer(std::make_unique<char[]>(kBlock))
+ImportInput::ImportInput(int fd, std::function<bool()> stopAsked)
+    : m_fd(fd), m_stopAsked(std::move(stopAsked)), m_mayStall(mayStall(fd)),
+      m_buffer(std::make_unique<char[]>(kBlock))
 {
 }
 
 ImportInput::Read ImportInput::readMore()
 {
+    if (m_stopAsked && m_stopAsked())
+        return Read::Interrupted;
     if (m_mayStall) {
         pollfd wait = {.fd = m_fd, .events = POLLIN, .revents = 0};
         const int ready = ::poll(&wait, 1, kStallWaitMs);

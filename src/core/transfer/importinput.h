@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -17,14 +18,17 @@ namespace tessaron {
 // UTF-8, block by block, once the reader has seen its byte-order mark.
 class ImportInput {
 public:
-    explicit ImportInput(int fd);
+    // `stopAsked`, when given, is asked before each block is read: a file that
+    // always has more to give (a pipe from /dev/zero) never makes a reader come
+    // back to where a stop is looked at, so the input itself looks.
+    explicit ImportInput(int fd, std::function<bool()> stopAsked = {});
 
     enum class Read {
         More,        // more bytes are available
         End,         // the end of the file
         Failed,      // the read failed: error() says why
-        Interrupted, // a signal broke the read off, or a pipe held nothing for a while;
-                     // the caller decides whether to go on
+        Interrupted, // a signal broke the read off, a pipe held nothing for a while, or
+                     // a stop was asked for; the caller decides whether to go on
     };
 
     // The bytes read and not yet taken.
@@ -49,6 +53,7 @@ public:
 
 private:
     int m_fd;
+    std::function<bool()> m_stopAsked;
     // A pipe or a terminal may hold back its bytes for ever: it is waited on a
     // while at a time, so that a stop is heard between the waits.
     bool m_mayStall = false;

@@ -3,8 +3,11 @@
 #include "core/store/emptystore.h"
 #include "core/store/favouritescursor.h"
 #include "core/store/favouritesstore.h"
+#include "core/texts/problemtexts.h"
 #include "core/transfer/favouritesexport.h"
+#include "core/transfer/favouritesimport.h"
 #include "core/transfer/outputsink.h"
+#include "core/transfer/transfercontrol.h"
 #include "support/datafolders.h"
 #include "support/exportrun.h"
 #include "support/hostilerows.h"
@@ -21,9 +24,12 @@
 #include <QTemporaryFile>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -164,6 +170,67 @@ struct SmallDisk {
     }
 };
 
+// Streams that never end and never hold a link: a reader finds nothing in them
+// to hand back, and a pipe fed from them never pauses.
+const char *const kEndlessStreams[][2] = {
+    {"zeros", "cat /dev/zero"},
+    {"text", "yes 'text of a page with no link in it'"},
+    {"noise", "cat /dev/urandom"},
+};
+
+// A stop asked from another thread once `after` has passed, as the window's
+// Cancel asks one of the import it runs in a thread of its own.
+class CancelAfter final : public TransferControl {
+public:
+    explicit CancelAfter(std::chrono::milliseconds after)
+        : m_timer([this, after] {
+              std::this_thread::sleep_for(after);
+              m_stop = true;
+          })
+    {
+    }
+    ~CancelAfter() override { m_timer.join(); }
+    CancelAfter(const CancelAfter &) = delete;
+    CancelAfter &operator=(const CancelAfter &) = delete;
+    [[nodiscard]] bool stopRequested() override { return m_stop; }
+
+private:
+    std::atomic<bool> m_stop = false;
+    std::thread m_timer;
+};
+
+// Changes the file being imported as soon as its first block has been read.
+class ChangeWhileRead final : public TransferControl {
+public:
+    ChangeWhileRead(QString path, QByteArray change)
+        : m_path(std::move(path)), m_change(std::move(change))
+    {
+    }
+    [[nodiscard]] bool stopRequested() override { return false; }
+    void progress(qint64 done, qint64 total) override
+    {
+        if (done == 0 || m_done)
+            return;
+        m_done = true;
+        m_total = total;
+        QFile file(m_path);
+        if (m_change == "cut")
+            m_changed = file.resize(1000);
+        else if (m_change == "append")
+            m_changed = file.open(QIODevice::Append) && file.write(csvRows(90000, 1)) > 0;
+        else if (m_change == "rewrite") // the same length, other bytes: only the time tells
+            m_changed = file.open(QIODevice::ReadWrite) && file.seek(file.size() - 3) &&
+                        file.write("p\r\n") == 3;
+    }
+    bool m_changed = false;
+    qint64 m_total = -1;
+
+private:
+    QString m_path;
+    QByteArray m_change;
+    bool m_done = false;
+};
+
 } // namespace
 
 class TestFavouritesImport : public QObject {
@@ -184,6 +251,12 @@ private Q_SLOTS:
     void aSignalEndsTheProgramWithNothingAdded_data();
     void aSignalEndsTheProgramWithNothingAdded();
     void killedMidImportLeavesNoRow();
+    void aSignalStopsAnEndlessStreamAtOnce_data();
+    void aSignalStopsAnEndlessStreamAtOnce();
+    void cancelStopsAnEndlessStreamAtOnce_data();
+    void cancelStopsAnEndlessStreamAtOnce();
+    void aFileChangedWhileReadImportsNothing_data();
+    void aFileChangedWhileReadImportsNothing();
     void fromStandardInput();
     void aNewInstallationImportsIntoTheUsersOwnStore();
     void aFileNameOfAnyBytes();
@@ -749,6 +822,139 @@ void TestFavouritesImport::killedMidImportLeavesNoRow()
                   "http://www.tessaron-zz-pys.com,zz,p\r\n");
     QCOMPARE(storedRows(program.store), before);
     QVERIFY(execOn(program.store, {"PRAGMA integrity_check"}));
+}
+
+void TestFavouritesImport::aSignalStopsAnEndlessStreamAtOnce_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("stream");
+    const std::pair<int, const char *> stops[] = {
+        {SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}};
+    for (const auto &[signal, name] : stops) {
+        for (const auto &stream : kEndlessStreams)
+            QTest::addRow("%s, %s", name, stream[0])
+                << signal << QByteArray(name) << QString::fromLatin1(stream[1]);
+    }
+}
+
+void TestFavouritesImport::aSignalStopsAnEndlessStreamAtOnce()
+{
+    // A bookmarks file that goes on for ever without a link: the reader has
+    // always more bytes and never a row, and the stop must still be heard.
+    QFETCH(int, signal);
+    QFETCH(QByteArray, name);
+    QFETCH(QString, stream);
+    Program program;
+    const QStringList before = storedRows(program.store);
+    QProcess process;
+    process.start("bash", {"-c",
+                           "exec \"$0\" --import - < <(printf '<!DOCTYPE "
+                           "NETSCAPE-Bookmark-file-1>\\n'; " +
+                               stream + ")",
+                           program.path});
+    QVERIFY(process.waitForStarted(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(storeIsHeld(program.store), 20000);
+    QTest::qWait(300);
+    QElapsedTimer heard;
+    heard.start();
+    ::kill(pid_t(process.processId()), signal);
+    QVERIFY2(process.waitForFinished(3000), "the stop was not heard");
+    QVERIFY2(heard.elapsed() < 500, QByteArray::number(heard.elapsed()).constData());
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(process.exitCode(), signal);
+    QCOMPARE(process.readAllStandardError(),
+             "tessaron: standard input: ended by " + name + "; nothing was imported\n");
+    QCOMPARE(storedRows(program.store), before);
+}
+
+void TestFavouritesImport::cancelStopsAnEndlessStreamAtOnce_data()
+{
+    QTest::addColumn<QString>("stream");
+    for (const auto &stream : kEndlessStreams)
+        QTest::newRow(stream[0]) << QString::fromLatin1(stream[1]);
+}
+
+void TestFavouritesImport::cancelStopsAnEndlessStreamAtOnce()
+{
+    QFETCH(QString, stream);
+    Store store(wellFormedRows());
+    const QStringList before = storedRows(store.path);
+    int ends[2];
+    QVERIFY(::pipe(ends) == 0);
+    const pid_t writer = ::fork();
+    QVERIFY(writer >= 0);
+    if (writer == 0) {
+        ::dup2(ends[1], STDOUT_FILENO);
+        ::close(ends[0]);
+        ::close(ends[1]);
+        const QByteArray script =
+            "printf '<!DOCTYPE NETSCAPE-Bookmark-file-1>\\n'; " + stream.toUtf8();
+        ::execlp("bash", "bash", "-c", script.constData(), static_cast<char *>(nullptr));
+        ::_exit(127);
+    }
+    ::close(ends[1]);
+    FavouritesStore favourites(QFileInfo(store.path).path());
+    QElapsedTimer took;
+    took.start();
+    // An import that does not hear the stop ends all the same once the stream
+    // does, a few seconds on, and fails below instead of hanging.
+    std::thread deadline([writer] {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        ::kill(writer, SIGKILL);
+    });
+    Expected<ImportReport> result = [&] {
+        CancelAfter cancel(std::chrono::milliseconds(300));
+        return importFavourites("-", ends[0], favourites, cancel);
+    }();
+    const qint64 elapsed = took.elapsed();
+    ::close(ends[0]);
+    deadline.join();
+    ::waitpid(writer, nullptr, 0);
+    QVERIFY(!result);
+    QCOMPARE(result.error().cause, Cause::Stopped);
+    QVERIFY2(elapsed < 800, QByteArray::number(elapsed).constData());
+    QCOMPARE(storedRows(store.path), before);
+}
+
+void TestFavouritesImport::aFileChangedWhileReadImportsNothing_data()
+{
+    QTest::addColumn<QByteArray>("change");
+    QTest::newRow("cut short") << QByteArray("cut");
+    QTest::newRow("added to") << QByteArray("append");
+    QTest::newRow("rewritten") << QByteArray("rewrite");
+}
+
+void TestFavouritesImport::aFileChangedWhileReadImportsNothing()
+{
+    // A file still being written or cut by another program: whatever was read
+    // of it is no whole file, even where the cut falls on a line's end.
+    QFETCH(QByteArray, change);
+    Store store(wellFormedRows());
+    const QStringList before = storedRows(store.path);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("favorites.csv");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("address,name,family\r\n" + csvRows(0, 5000)) > 200000);
+    }
+    // The file's time is kept to the nanosecond here; a rewrite a moment later shows.
+    QTest::qWait(20);
+    FavouritesStore favourites(QFileInfo(store.path).path());
+    ChangeWhileRead changer(path, change);
+    const Expected<ImportReport> result = importFavourites(path, -1, favourites, changer);
+    QVERIFY(changer.m_changed);
+    QVERIFY(changer.m_total > 200000);
+    QVERIFY(!result);
+    QCOMPARE(result.error().cause, Cause::ChangedWhileRead);
+    QCOMPARE(result.error().path, path);
+    QCOMPARE(causeText(Lang::English, result.error()),
+             QString("it changed while it was read (another program was writing or cutting it)"));
+    QCOMPARE(causeText(Lang::Spanish, result.error()),
+             QString("ha cambiado mientras se leía (otro programa lo estaba escribiendo o "
+                     "recortando)"));
+    QCOMPARE(storedRows(store.path), before);
 }
 
 void TestFavouritesImport::fromStandardInput()
