@@ -14,6 +14,7 @@
 #include "gui/layout/icons.h"
 #include "gui/layout/layoutbuilder.h"
 #include "gui/window/menubuilder.h"
+#include "gui/window/menushortcutguard.h"
 #include "gui/window/taborder.h"
 #include "gui/window/windowplacement.h"
 
@@ -61,6 +62,7 @@ FavouritesWindow::FavouritesWindow(Lang lang, const AppContext &context)
     createMenus();
     connectSignals();
     connectTransfer();
+    MenuShortcutGuard::guardTextBoxes(this);
     // A favourites file dropped on the window is offered for import, as
     // `tessaron --import FILE` would import it.
     new FileDrop(this, [this](const QString &file) { m_transfer->offerDropped(file); });

@@ -133,7 +133,7 @@ void MainWindow::connectSignals()
         else
             QGuiApplication::restoreOverrideCursor();
     });
-    new MenuShortcutGuard(m_nameBox, this);
+    MenuShortcutGuard::guardTextBoxes(this);
     for (Family family : kFamilies)
         connect(m_figureLabels[static_cast<std::size_t>(family)], &ClickableLabel::clicked, m_model,
                 [this, family] { m_model->openFigureAddress(family); });

@@ -2,14 +2,39 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace tessaron {
 
+namespace {
+
+// Whether `pressed` is one of the keys a text box edits with on this platform.
+bool isEditingKey(const QKeySequence &pressed)
+{
+    for (const QKeySequence::StandardKey key :
+         {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Cut, QKeySequence::Copy,
+          QKeySequence::Paste, QKeySequence::SelectAll}) {
+        for (const QKeySequence &binding : QKeySequence::keyBindings(key)) {
+            if (binding.matches(pressed) == QKeySequence::ExactMatch)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void MenuShortcutGuard::guardTextBoxes(QWidget *window)
+{
+    for (QLineEdit *box : window->findChildren<QLineEdit *>())
+        new MenuShortcutGuard(box, window);
+}
+
 MenuShortcutGuard::MenuShortcutGuard(QWidget *box, QWidget *window) : QObject(box)
 {
     for (const QAction *action : window->findChildren<QAction *>()) {
-        if (!action->shortcut().isEmpty())
+        if (!action->shortcut().isEmpty() && !isEditingKey(action->shortcut()))
             m_shortcuts << action->shortcut();
     }
     box->installEventFilter(this);
