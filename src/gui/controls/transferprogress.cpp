@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QWindow>
 
@@ -36,6 +37,23 @@ TransferProgress::~TransferProgress()
 
 bool TransferProgress::eventFilter(QObject *watched, QEvent *event)
 {
+    // Escape stops the work wherever the focus is: a window manager may leave
+    // the keys with the window the work was started from, and that window takes
+    // none meanwhile. QProgressDialog's own Escape shortcut would only hide the
+    // dialog (its cancel() resets it without saying so), leaving the work to go
+    // on unseen: the key is claimed before any shortcut sees it, and stops the
+    // work once for each press (a key reaches a window, then a widget).
+    if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
+        watched->isWidgetType() && isVisible()) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            if (event->type() == QEvent::ShortcutOverride)
+                event->accept(); // the press then comes as a key, not as a shortcut
+            else
+                reject();
+            return true;
+        }
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:

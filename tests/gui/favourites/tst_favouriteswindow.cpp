@@ -1241,10 +1241,13 @@ void TestFavouritesWindow::aLongImportShowsItsProgressAndCanBeStopped_data()
     QTest::addColumn<int>("lang");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("cancel");
-    QTest::newRow("es") << int(Lang::Spanish) << "Importando favoritos"
-                        << "Cancelar";
-    QTest::newRow("en") << int(Lang::English) << "Importing favorites"
-                        << "Cancel";
+    QTest::addColumn<QString>("stop");
+    for (const char *stop : {"Cancel", "Escape on the dialog", "Escape in the window"}) {
+        QTest::addRow("es, %s", stop) << int(Lang::Spanish) << "Importando favoritos"
+                                      << "Cancelar" << QString::fromLatin1(stop);
+        QTest::addRow("en, %s", stop) << int(Lang::English) << "Importing favorites"
+                                      << "Cancel" << QString::fromLatin1(stop);
+    }
 }
 
 // An import that goes on (here from a pipe that is still being written, and
@@ -1257,6 +1260,7 @@ void TestFavouritesWindow::aLongImportShowsItsProgressAndCanBeStopped()
     QFETCH(int, lang);
     QFETCH(QString, title);
     QFETCH(QString, cancel);
+    QFETCH(QString, stop);
     TestApp app;
     saveSomeNames(app, Lang(lang));
     const QStringList before = storedRows(app.storePath());
@@ -1295,8 +1299,16 @@ void TestFavouritesWindow::aLongImportShowsItsProgressAndCanBeStopped()
     QCOMPARE(progress->value(), 40);
     QVERIFY(w->isEnabled()); // repainted as it is, not greyed
 
-    // Stopped while the pipe holds back its bytes: it ends all the same.
-    progress->findChild<QPushButton *>()->click();
+    // Stopped while the pipe holds back its bytes: it ends all the same. Escape
+    // stops it as Cancel does, where the window manager left the keys too.
+    QSignalSpy canceled(progress, &QProgressDialog::canceled);
+    if (stop == u"Cancel")
+        progress->findChild<QPushButton *>()->click();
+    else if (stop == u"Escape on the dialog")
+        QTest::keyClick(progress, Qt::Key_Escape);
+    else
+        QTest::keyClick(w->findChild<QLineEdit *>("txtnom"), Qt::Key_Escape);
+    QCOMPARE(canceled.size(), 1);
     waitForTransfer(w);
     ::close(writer);
     QCOMPARE(storedRows(app.storePath()), before);
