@@ -290,34 +290,75 @@ void FavouritesModel::deleteShown(Family family)
     if (name == kNoNameCaption)
         return;
     bool found = false;
+    bool emptied = false;
     onStore([&] {
-        if (!m_cursor.moveFirst())
+        emptied = !m_cursor.moveFirst();
+        if (emptied)
             return false;
         found = m_cursor.findExact(name, familyLetter(family));
         return true;
     });
+    // The last row went meanwhile: the window shows no entries, and says why.
+    if (emptied) {
+        clearLabels();
+        Q_EMIT labelsChanged();
+        m_context.desktop.message(parent(), m_texts.noLongerStored);
+    }
     if (m_mode == Mode::NoEntries)
         return;
+    if (!found) {
+        sayNoLongerStored();
+        return;
+    }
     // The question runs an event loop; the cursor stays on the row meanwhile.
     const QPointer<FavouritesModel> alive(this);
-    const bool yes = found && m_context.desktop.question(parent(), m_texts.deleteQuestion);
+    const bool yes = m_context.desktop.question(parent(), m_texts.deleteQuestion);
     if (!alive)
         return;
+    bool gone = false;
     onStore([&] {
         // Found again: the store may have been replaced while the question was up,
         // and only the row asked about may go.
         if (yes && m_cursor.findExact(name, familyLetter(family))) {
-            const StoredRow gone = m_cursor.currentRow();
+            const StoredRow deleted = m_cursor.currentRow();
             m_cursor.deleteCurrent();
-            m_deleted = gone;
+            m_deleted = deleted;
             Q_EMIT undoAvailable(true);
             m_labels[indexOf(family)] = QString(kNoNameCaption);
             m_labelDamaged[indexOf(family)] = false;
             Q_EMIT labelsChanged();
+        } else if (yes) {
+            gone = true;
         }
         // No row left: no entries.
         return m_cursor.moveFirst().has_value();
     });
+    if (gone)
+        sayNoLongerStored();
+}
+
+void FavouritesModel::sayNoLongerStored()
+{
+    QStringList names;
+    for (const QString &label : m_labels) {
+        if (label != kNoNameCaption && !names.contains(label))
+            names << label;
+    }
+    clearLabels();
+    onStore([&] {
+        if (!m_cursor.moveFirst())
+            return false;
+        for (const QString &name : std::as_const(names)) {
+            for (const StoredRow &row : m_cursor.rowsNamed(asciiLowerText(name)))
+                setLabel(row);
+        }
+        // The next step goes on from the names shown, as after a search.
+        if (displayEmpty() || !m_cursor.findFirst(names.first()))
+            m_cursor.moveFirst();
+        return true;
+    });
+    Q_EMIT labelsChanged();
+    m_context.desktop.message(parent(), m_texts.noLongerStored);
 }
 
 void FavouritesModel::undoDelete()

@@ -91,6 +91,9 @@ private:
     // to be damaged and never opened.
     void open(Family family, const QString &name, bool damaged, Launch how);
     void setLabel(const StoredRow &row);
+    // The row a delete was asked for is no longer stored: says so, and shows the
+    // labels' names again as the store now holds them.
+    void sayNoLongerStored();
 
     Lang m_lang;
     const FavouritesTexts &m_texts;

@@ -33,6 +33,7 @@ FavouritesTexts spanish()
     t.emptySearch = QStringLiteral("Has de introducir el nombre de la dirección a buscar.");
     t.noMatch = QStringLiteral("No se ha encontrado ninguna coincidencia");
     t.deleteQuestion = QStringLiteral("Quieres borrar esta dirección ?");
+    t.noLongerStored = QStringLiteral("Esta dirección ya no está en favoritos.");
     t.damagedRow = QStringLiteral("El favorito \"%1\" está dañado: no lo guardó Tessaron y no "
                                   "se abrirá. Puedes borrarlo.");
     t.importQuestion = QStringLiteral("Quieres importar los favoritos de \"%1\" ?");
@@ -102,6 +103,7 @@ FavouritesTexts english()
     t.emptySearch = QStringLiteral("You must introduce the name of the address to look for.");
     t.noMatch = QStringLiteral("There is not any coincidence.");
     t.deleteQuestion = QStringLiteral("Do you want to erase this address ?");
+    t.noLongerStored = QStringLiteral("This address is no longer in favorites.");
     t.damagedRow = QStringLiteral("The favorite \"%1\" is damaged: Tessaron did not save it, "
                                   "and it will not be opened. You can delete it.");
     t.importQuestion = QStringLiteral("Do you want to import the favorites of \"%1\" ?");

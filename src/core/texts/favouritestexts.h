@@ -45,6 +45,8 @@ struct FavouritesTexts {
     QString emptySearch;
     QString noMatch;
     QString deleteQuestion;
+    // A delete of a row that is no longer stored (deleted meanwhile elsewhere).
+    QString noLongerStored;
     // A stored row this program could not have written, with its name for %1.
     QString damagedRow;
     // A file dropped on the window: %1 its name. The result: %1 the file, %2 the

@@ -111,6 +111,8 @@ private Q_SLOTS:
     void deletingAsksFirst();
     void deletingTakesOnlyTheShownRow_data();
     void deletingTakesOnlyTheShownRow();
+    void aDeleteOfARowNoLongerStoredSaysSo_data();
+    void aDeleteOfARowNoLongerStoredSaysSo();
     void aRemovedStoreGivesNoEntries();
     void aReplacedStoreIsReadAndOnlyTheAskedRowGoes();
     void listsAreReadPageByPage();
@@ -350,6 +352,67 @@ void TestFavouritesModel::deletingTakesOnlyTheShownRow()
     QCOMPARE(kept, left);
 }
 
+void TestFavouritesModel::aDeleteOfARowNoLongerStoredSaysSo_data()
+{
+    QTest::addColumn<Lang>("lang");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<bool>("duringQuestion"); // deleted elsewhere while the question is up
+    QTest::addColumn<QString>("gone");        // "name:letter" deleted elsewhere
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<QString>("labels");
+    QTest::addColumn<Mode>("mode");
+    const QString es = "Quieres borrar esta dirección ?";
+    const QString en = "Do you want to erase this address ?";
+    QTest::newRow("es before the click, the name's other family shown")
+        << Lang::Spanish << QStringList{"abc:rt", "xyz:c"} << false << "abc:r" << QStringList{}
+        << "?|?|abc|?" << Mode::Name;
+    QTest::newRow("en while asked, the name's other family shown")
+        << Lang::English << QStringList{"abc:rt", "xyz:c"} << true << "abc:r" << QStringList{en}
+        << "?|?|abc|?" << Mode::Name;
+    QTest::newRow("en before the click, no row of the name left")
+        << Lang::English << QStringList{"abc:r", "xyz:c"} << false << "abc:r" << QStringList{}
+        << "?|?|?|?" << Mode::Name;
+    QTest::newRow("es while asked, no row left at all")
+        << Lang::Spanish << QStringList{"abc:r"} << true << "abc:r" << QStringList{es} << "?|?|?|?"
+        << Mode::NoEntries;
+    QTest::newRow("en before the click, no row left at all")
+        << Lang::English << QStringList{"abc:r"} << false << "abc:r" << QStringList{} << "?|?|?|?"
+        << Mode::NoEntries;
+}
+
+// Another program (or the other twin's window) deleted the row the labels show:
+// the delete says so instead of doing nothing, and the labels show what is left.
+void TestFavouritesModel::aDeleteOfARowNoLongerStoredSaysSo()
+{
+    QFETCH(Lang, lang);
+    QFETCH(QStringList, rows);
+    QFETCH(bool, duringQuestion);
+    QFETCH(QString, gone);
+    QFETCH(QStringList, questions);
+    QFETCH(QString, labels);
+    QFETCH(Mode, mode);
+    Fixture f(rows, lang);
+    f.desktop.answer = true;
+    QVERIFY(f.run({"name", "search:abc"}).startsWith("abc|"));
+    const QString deleteElsewhere =
+        QStringLiteral("DELETE FROM AdrecaFig WHERE nom = '%1' AND figura = '%2'")
+            .arg(gone.section(u':', 0, 0), gone.section(u':', 1));
+    const QStringList before = storedRows(f.storePath());
+    if (duringQuestion)
+        f.desktop.onQuestion = [&] { QVERIFY(execOn(f.storePath(), {deleteElsewhere})); };
+    else
+        QVERIFY(execOn(f.storePath(), {deleteElsewhere}));
+    QCOMPARE(f.run({"delete:r"}), labels);
+    QCOMPARE(f.desktop.questions, questions);
+    QCOMPARE(f.desktop.messages,
+             QStringList{lang == Lang::Spanish ? "Esta dirección ya no está en favoritos."
+                                               : "This address is no longer in favorites."});
+    QCOMPARE(f.model->mode(), mode);
+    // Nothing else went, and there is nothing to undo.
+    QCOMPARE(storedRows(f.storePath()).size(), before.size() - 1);
+    QVERIFY(!f.model->canUndoDelete());
+}
+
 void TestFavouritesModel::aRemovedStoreGivesNoEntries()
 {
     Fixture f({"abc:r", "xyz:c"});
@@ -371,12 +434,14 @@ void TestFavouritesModel::aReplacedStoreIsReadAndOnlyTheAskedRowGoes()
             f.storePath(),
             {"INSERT INTO AdrecaFig VALUES ('http://www.tessaron-aaa-rkx.com', 'aaa', 'r')"}));
     };
-    f.run({"delete:r"});
-    // The new store has no abc: nothing of it goes.
+    // The new store has no abc: nothing of it goes, and the window says so and
+    // shows what the store now holds from there on.
+    QCOMPARE(f.run({"delete:r"}), QStringLiteral("?|?|?|?"));
     QCOMPARE(storedRows(f.storePath()), QStringList{"http://www.tessaron-aaa-rkx.com|aaa|r"});
+    QCOMPARE(f.desktop.messages, QStringList{"Esta dirección ya no está en favoritos."});
     QCOMPARE(f.model->mode(), Mode::Name);
     f.desktop.onQuestion = nullptr;
-    QCOMPARE(f.run({"next"}), QStringLiteral("abc|?|?|?"));
+    QCOMPARE(f.run({"next"}), QStringLiteral("aaa|?|?|?"));
 }
 
 void TestFavouritesModel::listsAreReadPageByPage()
