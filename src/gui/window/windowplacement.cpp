@@ -3,27 +3,78 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMargins>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace tessaron {
 
 namespace {
 
+// The frame a window manager puts around `window`, as far as it is known: none
+// before it has said, and none while what it says makes no sense (an inside-out
+// frame, as a reparenting window manager shows for a moment).
+QMargins knownFrame(const QWidget *window)
+{
+    const QWindow *handle = window->windowHandle();
+    const QMargins frame = handle ? handle->frameMargins() : QMargins();
+    if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
+        return {};
+    return frame;
+}
+
+// Whether the window has the size it is to have, and not one a window manager
+// gives it for a moment while it frames it (openbox maps a window at 1x1 now and
+// then, and sizes it a moment later): a window centred on such a size stands
+// with its corner in the middle of the screen.
+bool sizeSettled(const QWidget *window)
+{
+    const QSize least =
+        window->minimumSize().expandedTo(window->minimumSizeHint()).expandedTo(QSize(2, 2));
+    return window->width() >= least.width() && window->height() >= least.height();
+}
+
+// Makes a window that can be resized no larger than its screen's free area,
+// frame included: its text then scrolls.
+void fitToScreen(QWidget *window, const QRect &free, const QMargins &frame)
+{
+    if (window->minimumSize() == window->maximumSize())
+        return;
+    const QSize room = free.size().shrunkBy(frame);
+    const QSize fitted = window->size().boundedTo(room).expandedTo(window->minimumSize());
+    if (fitted != window->size())
+        window->resize(fitted);
+}
+
+// Where a window's frame goes: the middle of its screen, for the outer size,
+// frame included; a window larger than the screen's free area stands with its
+// title bar on it, where it can be reached.
+QPoint centredPlace(const QWidget *window, const QScreen *screen, const QMargins &frame)
+{
+    const QRect area = screen->geometry();
+    const QRect free = screen->availableGeometry();
+    const QSize outer = window->size().grownBy(frame);
+    int x = area.x() + (area.width() - outer.width()) / 2;
+    int y = area.y() + (area.height() - outer.height()) / 2;
+    x = std::max(free.left(), std::min(x, free.right() + 1 - outer.width()));
+    y = std::max(free.top(), std::min(y, free.bottom() + 1 - outer.height()));
+    return {x, y};
+}
+
 void moveToCentre(QWidget *window)
 {
     const QScreen *screen = window->screen();
     if (!screen)
         return;
-    const QRect area = screen->geometry();
-    const QRect outer = window->frameGeometry();
-    window->move(area.x() + (area.width() - outer.width()) / 2,
-                 area.y() + (area.height() - outer.height()) / 2);
+    const QMargins frame = knownFrame(window);
+    fitToScreen(window, screen->availableGeometry(), frame);
+    window->move(centredPlace(window, screen, frame));
 }
 
 // An X11 event as the xcb platform hands it to native filters: its type, and for a
@@ -43,6 +94,13 @@ constexpr std::uint8_t kXcbPropertyNotify = 28;
 // so each property change of the window is a moment to look; the frame is read
 // once Qt has taken the change in. A window manager that frames nothing sets no
 // such property, and the first place stays. Nothing is polled.
+//
+// While it frames a window, a window manager may show it for a moment with a
+// size or a frame it does not keep (openbox: 1x1, or the frame's sides swapped),
+// and a move asked at that moment can land off by the frame. So for a short
+// while after its first move the window is looked at again whenever it moves or
+// its properties change, and put back, a few times at most, if it does not
+// stand where it was put. Afterwards it stays where the user puts it.
 class FrameCentring : public QObject, public QAbstractNativeEventFilter {
 public:
     static constexpr char kName[] = "frameCentring";
@@ -50,6 +108,9 @@ public:
     explicit FrameCentring(QWidget *window) : QObject(window), m_window(window)
     {
         setObjectName(QLatin1String(kName));
+        m_settle.setSingleShot(true);
+        m_settle.setInterval(kSettleMs);
+        connect(&m_settle, &QTimer::timeout, this, &QObject::deleteLater);
         window->installEventFilter(this);
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
@@ -79,17 +140,36 @@ public:
     }
 
 private:
+    // How long after its first move a window is still put back, and how often.
+    static constexpr int kSettleMs = 1000;
+    static constexpr int kMostMoves = 4;
+
     void look()
     {
         QWindow *handle = m_window ? m_window->windowHandle() : nullptr;
-        if (!handle || !m_window->isVisible() || handle->frameMargins().isNull())
+        if (m_moves >= kMostMoves || !handle || !m_window->isVisible() ||
+            knownFrame(m_window).isNull() || !sizeSettled(m_window) || !m_window->screen())
+            return;
+        const QPoint place = centredPlace(m_window, m_window->screen(), knownFrame(m_window));
+        if (m_moves > 0 && m_window->frameGeometry().topLeft() == place)
             return;
         moveToCentre(m_window);
-        m_window->removeEventFilter(this);
-        deleteLater();
+        if (m_moves++ == 0)
+            m_settle.start();
     }
 
+public:
+    // The window is to be shown again: it is framed anew.
+    void restart()
+    {
+        m_settle.stop();
+        m_moves = 0;
+    }
+
+private:
     QPointer<QWidget> m_window;
+    int m_moves = 0;
+    QTimer m_settle;
 };
 
 } // namespace
@@ -97,8 +177,12 @@ private:
 void centreOnScreen(QWidget *window)
 {
     moveToCentre(window);
-    if (!window->isVisible() && !window->findChild<QObject *>(QLatin1String(FrameCentring::kName),
-                                                              Qt::FindDirectChildrenOnly))
+    if (window->isVisible())
+        return;
+    if (auto *centring = window->findChild<FrameCentring *>(QLatin1String(FrameCentring::kName),
+                                                            Qt::FindDirectChildrenOnly))
+        centring->restart();
+    else
         new FrameCentring(window);
 }
 

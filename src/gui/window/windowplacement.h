@@ -14,8 +14,11 @@ inline constexpr Qt::WindowFlags kFixedWindowFlags =
 
 // Puts a window in the middle of its screen: left = (screen width - window
 // width) / 2, top = (screen height - window height) / 2, with the outer size,
-// frame included. A window not shown yet is placed again once the window manager
-// has framed it (when it says so; nothing waits or polls for it).
+// frame included. A window that can be resized is first made no larger than the
+// screen's free area; one that cannot, and is larger, keeps its title bar on
+// that area. A window not shown yet is placed again once the window manager has
+// framed it (when it says so; nothing waits or polls for it), and put back for a
+// moment afterwards if the window manager's framing moved it.
 void centreOnScreen(QWidget *window);
 
 // The device pixel ratio of the screen `widget` stands on; 1 before it has one.

@@ -4,10 +4,14 @@
 #include "gui/layout/fonts.h"
 #include "support/apphelper.h"
 
+#include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <QtMath>
+
+#include <algorithm>
 
 using namespace tessaron;
 
@@ -19,6 +23,72 @@ QPoint centredFrame(const QWidget *w)
     const QRect outer = w->frameGeometry();
     return {screen.x() + (screen.width() - outer.width()) / 2,
             screen.y() + (screen.height() - outer.height()) / 2};
+}
+
+// Where the X server has a window, in its own pixels, as xwininfo and xprop read
+// it from outside: the client's place and size, and the frame's sides that the
+// window manager says it put around it. Qt's own reading of the frame is now and
+// then off while openbox reframes a window (its sides counted twice).
+struct ServerPlace {
+    QRect client;
+    QMargins frame; // left, top, right, bottom
+    bool read = false;
+};
+
+QByteArray run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(5000) || process.exitCode() != 0)
+        return {};
+    return process.readAllStandardOutput();
+}
+
+ServerPlace serverPlace(const QWidget *w)
+{
+    ServerPlace place;
+    const QString id = QString::number(w->windowHandle()->winId());
+    // xwininfo's absolute place is the client's own (xdotool's adds the frame).
+    const QString info = QString::fromLatin1(run("xwininfo", {"-id", id}));
+    const QString extents = QString::fromLatin1(run("xprop", {"-id", id, "_NET_FRAME_EXTENTS"}));
+    QHash<QString, int> values;
+    for (const QString &line : info.split(u'\n'))
+        values.insert(line.section(u':', 0, 0).trimmed(), line.section(u':', 1).trimmed().toInt());
+    const QStringList sides = extents.section(u'=', 1).split(u',');
+    if (!values.contains("Absolute upper-left X") || sides.size() != 4)
+        return place;
+    place.client = QRect(values["Absolute upper-left X"], values["Absolute upper-left Y"],
+                         values["Width"], values["Height"]);
+    // _NET_FRAME_EXTENTS: left, right, top, bottom.
+    place.frame = QMargins(sides[0].trimmed().toInt(), sides[2].trimmed().toInt(),
+                           sides[1].trimmed().toInt(), sides[3].trimmed().toInt());
+    place.read = true;
+    return place;
+}
+
+// Whether the framed window stands centred on the screen, or, larger than the
+// screen, with its title bar on it; within a pixel of the screen's scale, as a
+// place in Qt's units lands on whole pixels of the screen.
+bool standsCentred(const QWidget *w, QString *said)
+{
+    const ServerPlace place = serverPlace(w);
+    const QRect screen = w->screen()->geometry();
+    const qreal ratio = w->devicePixelRatio();
+    const QSize whole(qRound(screen.width() * ratio), qRound(screen.height() * ratio));
+    const QRect outer = place.client.marginsAdded(place.frame);
+    const QPoint centred(std::max(0, (whole.width() - outer.width()) / 2),
+                         std::max(0, (whole.height() - outer.height()) / 2));
+    *said = QStringLiteral("frame at %1,%2 %3x%4, centred at %5,%6")
+                .arg(outer.x())
+                .arg(outer.y())
+                .arg(outer.width())
+                .arg(outer.height())
+                .arg(centred.x())
+                .arg(centred.y());
+    const int slack = qCeil(ratio);
+    return place.read && std::abs(outer.x() - centred.x()) <= slack &&
+           std::abs(outer.y() - centred.y()) <= slack && outer.right() < whole.width() + slack &&
+           (w->minimumSize() == w->maximumSize() || outer.bottom() < whole.height() + slack);
 }
 
 bool framed(const QWidget *w)
@@ -35,6 +105,8 @@ private Q_SLOTS:
     void centredWithItsFrame_data();
     void centredWithItsFrame();
     void helpWindowCentredWithItsFrame();
+    void placedAlikeEachTimeItOpens_data();
+    void placedAlikeEachTimeItOpens();
     void englishFavouritesMayShrink();
     void withoutAWindowManagerNothingWaits();
 };
@@ -83,6 +155,55 @@ void TestWindowPlacement::helpWindowCentredWithItsFrame()
     QVERIFY(QTest::qWaitForWindowExposed(&viewer));
     QTRY_VERIFY_WITH_TIMEOUT(framed(&viewer), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(viewer.frameGeometry().topLeft(), centredFrame(&viewer), 5000);
+}
+
+void TestWindowPlacement::placedAlikeEachTimeItOpens_data()
+{
+    QTest::addColumn<int>("kind"); // -1 for the help window
+    QTest::addColumn<int>("lang");
+    QTest::addColumn<int>("times");
+    const std::pair<WindowKind, const char *> kinds[] = {
+        {WindowKind::Main, "main"},           {WindowKind::Favourites, "favourites"},
+        {WindowKind::Compact, "compact"},     {WindowKind::About, "about"},
+        {WindowKind::Registers, "registers"}, {WindowKind::Symbology, "symbology"}};
+    for (const auto &[kind, name] : kinds) {
+        QTest::addRow("es %s", name) << int(kind) << int(Lang::Spanish) << 3;
+        QTest::addRow("en %s", name) << int(kind) << int(Lang::English) << 3;
+    }
+    // The help window is kept when it closes, and shown again.
+    QTest::newRow("help") << -1 << int(Lang::English) << 20;
+}
+
+// A window manager frames a window anew each time it is shown, and may size it
+// for a moment on the way: each opening must end in the same place, centred, on
+// the screen (run at a screen scale of 2 as well, where the help window is
+// larger than the screen and is made to fit).
+void TestWindowPlacement::placedAlikeEachTimeItOpens()
+{
+    QFETCH(int, kind);
+    QFETCH(int, lang);
+    QFETCH(int, times);
+    TestApp app;
+    HelpViewer viewer;
+    for (int time = 1; time <= times; ++time) {
+        QWidget *w = &viewer;
+        if (kind < 0)
+            viewer.showHelp("/nonexistent/help.hlp", HelpCommand::Contents, 0, Lang(lang));
+        else
+            w = app.open<QWidget>(WindowKind(kind), Lang(lang));
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTRY_VERIFY_WITH_TIMEOUT(framed(w), 5000);
+        QString said;
+        QTRY_VERIFY2_WITH_TIMEOUT(standsCentred(w, &said), qPrintable(said), 5000);
+        // It stays there.
+        QTest::qWait(150);
+        QVERIFY2(standsCentred(w, &said),
+                 qPrintable(QStringLiteral("opening %1: ").arg(time) + said));
+        w->close();
+        TestApp::settle();
+    }
+    app.app.registry().exitNow();
 }
 
 void TestWindowPlacement::englishFavouritesMayShrink()
