@@ -76,7 +76,7 @@ ParsedArguments parseArguments(const QStringList &arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Codes internet names by geometric figure. Without options it starts the "
-                       "desktop program."));
+                       "desktop program. See tessaron(1) for more."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Shows this help and exits."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
@@ -84,7 +84,9 @@ ParsedArguments parseArguments(const QStringList &arguments)
     const QCommandLineOption codes(
         QStringLiteral("codes"),
         QStringLiteral("Prints the four figure codes and figure addresses of each NAME, one line "
-                       "per family: letter, tab, code, tab, address."));
+                       "per family: letter, tab, code, tab, address. With - (or no NAME and a "
+                       "pipe), reads the names one a line from standard input and prints each "
+                       "name's lines as it is read. Exit status 2 if a name is refused."));
     const QCommandLineOption language(
         QStringLiteral("language"),
         QStringLiteral("Sets the language the program starts in (english or spanish) and exits."),
@@ -104,7 +106,8 @@ ParsedArguments parseArguments(const QStringList &arguments)
         QStringLiteral("FILE"));
     parser.addOptions({help, version, codes, language, favourites, import});
     parser.addPositionalArgument(QStringLiteral("NAME"),
-                                 QStringLiteral("A domain name, with --codes."),
+                                 QStringLiteral("A domain name, with --codes; - for names from "
+                                                "standard input."),
                                  QStringLiteral("[NAME...]"));
 
     // Every word after --codes is a name, even one that begins with a hyphen or is

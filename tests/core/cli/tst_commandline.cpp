@@ -273,9 +273,11 @@ void TestCommandLine::helpAndVersion()
     const Run help = runTessaron({"--help"});
     QCOMPARE(help.exitCode, 0);
     QVERIFY2(help.out.startsWith("Usage: tessaron "), qPrintable(help.out));
-    QVERIFY(help.out.contains("--codes"));
-    QVERIFY(help.out.contains("--language"));
-    QVERIFY(help.out.contains("--import <FILE>"));
+    // Every form the program takes is named, names from standard input too.
+    for (const char *form :
+         {"-h, --help", "-v, --version", "--codes", "With - (or no", "--language <english|spanish>",
+          "--favourites <csv|html>", "--import <FILE>", "- for names from", "tessaron(1)"})
+        QVERIFY2(help.out.contains(QString::fromLatin1(form)), form);
     const Run version = runTessaron({"--version"});
     QCOMPARE(version.exitCode, 0);
     QCOMPARE(version.out, QStringLiteral("tessaron 1.1\n"));
