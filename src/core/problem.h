@@ -33,6 +33,7 @@ enum class Cause {
     QuoteUnclosed,    // the quoted field begun on `line` is never closed
     TagTooLong,       // the tag begun on `line` is longer than `limit` bytes
     ChangedWhileRead, // cut short, added to or rewritten while it was read
+    NotAHelpFile,     // larger than `limit` bytes, more than any help file
     // A settings file.
     IsFolder,         // a folder stands where the file should
     NotRegular,       // something else than a file (a device, a pipe)

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace tessaron {
 
@@ -24,19 +25,18 @@ QString decodeEntities(QString text)
 
 } // namespace
 
-HelpDocument HelpDocument::load(const QString &path)
+Expected<HelpDocument> HelpDocument::load(const QString &path)
 {
     HelpDocument document;
     document.m_path = path;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        document.m_error = file.errorString();
-        return document;
+        const int error = errno; // the open's own, which the words below do not change
+        return Problem{
+            .cause = Cause::CannotRead, .path = path, .detail = file.errorString(), .error = error};
     }
-    if (file.size() > kMaxHelpFileSize) {
-        document.m_error = QStringLiteral("the file is too large to be a help file");
-        return document;
-    }
+    if (file.size() > kMaxHelpFileSize)
+        return Problem{.cause = Cause::NotAHelpFile, .path = path, .limit = kMaxHelpFileSize};
     document.m_html = QString::fromUtf8(file.readAll());
     document.m_loaded = true;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/problem.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,13 +18,13 @@ public:
         friend bool operator==(const Keyword &, const Keyword &) = default;
     };
 
-    // Reads the file; a file that cannot be read gives a document that is not
-    // loaded, with the reason in errorString().
-    [[nodiscard]] static HelpDocument load(const QString &path);
+    // Reads the file; the problem, as a fact each window words in its own
+    // language, when it cannot be read.
+    [[nodiscard]] static Expected<HelpDocument> load(const QString &path);
 
+    // False for a document made empty, which no file was read into.
     [[nodiscard]] bool isLoaded() const { return m_loaded; }
     [[nodiscard]] const QString &path() const { return m_path; }
-    [[nodiscard]] const QString &errorString() const { return m_error; }
     [[nodiscard]] const QString &html() const { return m_html; }
     [[nodiscard]] const QStringList &anchors() const { return m_anchors; }
     [[nodiscard]] bool hasAnchor(const QString &anchor) const { return m_anchors.contains(anchor); }
@@ -35,7 +37,6 @@ public:
 private:
     bool m_loaded = false;
     QString m_path;
-    QString m_error;
     QString m_html;
     QStringList m_anchors;
     QList<Keyword> m_keywords;

@@ -17,7 +17,7 @@ struct CauseText {
 };
 
 // %1 in a text stands for the system's own words, %2 for a line, %3 for a limit.
-constexpr std::array<CauseText, 28> kCauses{{
+constexpr std::array<CauseText, 29> kCauses{{
     {Cause::Missing, "el archivo no existe", "the file does not exist"},
     {Cause::NotAFile, "no es un archivo", "it is not a file"},
     {Cause::NotADatabase, "no es una base de datos", "it is not a database"},
@@ -48,6 +48,8 @@ constexpr std::array<CauseText, 28> kCauses{{
     {Cause::ChangedWhileRead,
      "ha cambiado mientras se leía (otro programa lo estaba escribiendo o recortando)",
      "it changed while it was read (another program was writing or cutting it)"},
+    {Cause::NotAHelpFile, "tiene más de %3 bytes: no es un archivo de ayuda",
+     "it is larger than %3 bytes: it is not a help file"},
     {Cause::IsFolder, "es una carpeta", "it is a directory"},
     {Cause::NotRegular, "no es un archivo normal", "it is not a regular file"},
     {Cause::TooLarge, "tiene más de %3 bytes, más de lo que contiene un archivo de configuración",

@@ -1,6 +1,7 @@
 #include "gui/help/helpviewer.h"
 
 #include "core/texts/helptexts.h"
+#include "core/texts/problemtexts.h"
 #include "gui/accessibility/accessibility.h"
 #include "gui/accessibility/announcer.h"
 #include "gui/app/windowlanguage.h"
@@ -131,12 +132,14 @@ void HelpViewer::load(const QString &helpFile, Lang lang)
 {
     if (m_document.isLoaded() && m_document.path() == helpFile)
         return;
-    m_document = HelpDocument::load(helpFile);
-    if (m_document.isLoaded()) {
+    Expected<HelpDocument> read = HelpDocument::load(helpFile);
+    if (read) {
+        m_document = std::move(*read);
         m_browser->setHtml(m_document.html());
     } else {
+        m_document = HelpDocument();
         m_browser->setPlainText(helpTexts(lang).cannotOpen.arg(
-            QFileInfo(helpFile).absoluteFilePath(), m_document.errorString()));
+            QFileInfo(helpFile).absoluteFilePath(), causeText(lang, read.error())));
     }
 }
 

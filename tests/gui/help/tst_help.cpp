@@ -24,6 +24,7 @@ private Q_SLOTS:
     void keywordsThatBeginWithTheSearchComeFirst_data();
     void keywordsThatBeginWithTheSearchComeFirst();
     void viewerViews();
+    void missingFileNamesItsPath_data();
     void missingFileNamesItsPath();
     void escapeClosesIt();
     void speaksTheLanguageOfItsFileAndStandsCentred_data();
@@ -110,8 +111,9 @@ void TestHelp::topicsResolveInBothFiles_data()
 void TestHelp::topicsResolveInBothFiles()
 {
     QFETCH(QString, file);
-    const HelpDocument doc = HelpDocument::load(file);
-    QVERIFY2(doc.isLoaded(), qPrintable(doc.errorString()));
+    const Expected<HelpDocument> read = HelpDocument::load(file);
+    QVERIFY2(read, qPrintable(read ? QString() : read.error().detail));
+    const HelpDocument &doc = *read;
     for (int topic : {100, 101, 200, 202, 400, 404})
         QVERIFY2(doc.hasAnchor(QString::number(topic)), qPrintable(QString::number(topic)));
     QVERIFY(doc.hasAnchor("contents"));
@@ -127,7 +129,9 @@ void TestHelp::topicsResolveInBothFiles()
 
 void TestHelp::keywordsFindByPartialWord()
 {
-    const HelpDocument doc = HelpDocument::load(TESSARON_HELP_DIR "/help.hlp");
+    const Expected<HelpDocument> read = HelpDocument::load(TESSARON_HELP_DIR "/help.hlp");
+    QVERIFY(read);
+    const HelpDocument &doc = *read;
     const QList<HelpDocument::Keyword> found = doc.findKeywords("FAVOR");
     QVERIFY(!found.isEmpty());
     for (const HelpDocument::Keyword &k : found)
@@ -178,7 +182,9 @@ void TestHelp::keywordsThatBeginWithTheSearchComeFirst()
         QVERIFY(out.write(html) == html.size());
     }
     QStringList found;
-    for (const HelpDocument::Keyword &k : HelpDocument::load(file).findKeywords(search))
+    const Expected<HelpDocument> read = HelpDocument::load(file);
+    QVERIFY(read);
+    for (const HelpDocument::Keyword &k : read->findKeywords(search))
         found << k.text;
     QCOMPARE(found, listed);
 
@@ -220,14 +226,27 @@ void TestHelp::viewerViews()
     QCOMPARE(viewer.view(), HelpViewer::View::Contents);
 }
 
+void TestHelp::missingFileNamesItsPath_data()
+{
+    QTest::addColumn<Lang>("lang");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("es") << Lang::Spanish
+                        << "No se puede abrir el archivo de ayuda:\n\n/nonexistent/dir/help.hlp\n\n"
+                           "(no se puede leer: el archivo no existe)";
+    QTest::newRow("en") << Lang::English
+                        << "Cannot open the help file:\n\n/nonexistent/dir/help.hlp\n\n"
+                           "(it cannot be read: No such file or directory)";
+}
+
+// Every word of it in the window's language, the system's reason included.
 void TestHelp::missingFileNamesItsPath()
 {
+    QFETCH(Lang, lang);
+    QFETCH(QString, said);
     HelpViewer viewer;
-    viewer.showHelp("/nonexistent/dir/help.hlp", HelpCommand::Contents, 0, Lang::English);
+    viewer.showHelp("/nonexistent/dir/help.hlp", HelpCommand::Contents, 0, lang);
     QCOMPARE(viewer.view(), HelpViewer::View::Missing);
-    QVERIFY(viewer.findChild<QTextBrowser *>("helpBrowser")
-                ->toPlainText()
-                .contains("/nonexistent/dir/help.hlp"));
+    QCOMPARE(viewer.findChild<QTextBrowser *>("helpBrowser")->toPlainText(), said);
 }
 
 // Without a window manager there is no close box: Escape is the way out, from the
