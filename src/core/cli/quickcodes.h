@@ -24,10 +24,6 @@ inline constexpr std::size_t kCodeLinesRoom = 512;
 // Otherwise gives nothing (and may have written in that room).
 [[nodiscard]] char *writeKeptNameLines(char *to, std::string_view name);
 
-// The same of a name of `size` bytes at `name`, from where kMaxNameLength bytes
-// can be read (those past the name are copied into the room, then written over).
-[[nodiscard]] char *writeKeptNameLinesFromBlock(char *to, const char *name, std::size_t size);
-
 // What the quick way leaves to the full way when it stops early.
 struct CodesHandover {
     std::vector<char> output; // coded lines not yet written, to go out first

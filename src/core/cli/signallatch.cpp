@@ -1,13 +1,13 @@
 #include "core/cli/signallatch.h"
 
+#include "core/endingsignals.h"
+
 #include <cstdlib>
 #include <unistd.h>
 
 namespace tessaron {
 
 namespace {
-
-constexpr int kLatchedSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 volatile std::sig_atomic_t g_caught = 0;
 
@@ -26,14 +26,14 @@ SignalLatch::SignalLatch()
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = 0;
-    for (int i = 0; i < 3; ++i)
-        sigaction(kLatchedSignals[i], &action, &m_previous[i]);
+    for (std::size_t i = 0; i < kEndingSignals.size(); ++i)
+        sigaction(kEndingSignals[i], &action, &m_previous[i]);
 }
 
 SignalLatch::~SignalLatch()
 {
-    for (int i = 0; i < 3; ++i)
-        sigaction(kLatchedSignals[i], &m_previous[i], nullptr);
+    for (std::size_t i = 0; i < kEndingSignals.size(); ++i)
+        sigaction(kEndingSignals[i], &m_previous[i], nullptr);
 }
 
 int SignalLatch::caught()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/endingsignals.h"
+
 #include <csignal>
 
 namespace tessaron {
@@ -20,7 +22,7 @@ public:
     [[nodiscard]] static int caught();
 
 private:
-    struct sigaction m_previous[3] = {};
+    struct sigaction m_previous[kEndingSignals.size()] = {};
 };
 
 // Ends the program by `signal`, as it would have ended had nothing caught it, so

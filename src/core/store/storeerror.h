@@ -31,8 +31,6 @@ public:
     [[nodiscard]] const QString &path() const { return m_path; }
     // Why, in the engine's words or the cursor's own, in English.
     [[nodiscard]] const QString &reason() const { return m_reason; }
-    // "path: reason".
-    [[nodiscard]] QString message() const { return m_path + QStringLiteral(": ") + m_reason; }
     [[nodiscard]] const char *what() const noexcept override { return "favourites store error"; }
     // The failure as the services hand it on.
     [[nodiscard]] Problem problem() const

@@ -22,8 +22,6 @@ public:
     // Installs the translator of `lang` (Spanish: qtbase_es) or none (English).
     void use(Lang lang);
     [[nodiscard]] Lang current() const { return m_current; }
-    // False when Qt's Spanish translation is not installed on this machine.
-    [[nodiscard]] bool spanishAvailable() const { return m_spanishLoaded; }
 
     // From now on, the window that takes the focus says its language.
     void followFocus();

@@ -1,5 +1,7 @@
 #include "gui/app/terminationwatcher.h"
 
+#include "core/endingsignals.h"
+
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -11,15 +13,9 @@ namespace tessaron {
 namespace {
 
 int g_fds[2] = {-1, -1};
-volatile std::sig_atomic_t g_requested = 0;
-
-// A logout or `kill` (TERM), a Ctrl+C (INT), and the terminal that started the
-// program being closed (HUP): each asks for the same orderly end.
-constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 void onSignal(int)
 {
-    g_requested = 1;
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(g_fds[0], &byte, 1);
 }
@@ -42,11 +38,6 @@ TerminationWatcher::TerminationWatcher(QObject *parent) : QObject(parent)
     action.sa_flags = SA_RESTART;
     for (int signal : kEndingSignals)
         sigaction(signal, &action, nullptr);
-}
-
-bool TerminationWatcher::requested()
-{
-    return g_requested != 0;
 }
 
 TerminationWatcher::~TerminationWatcher()

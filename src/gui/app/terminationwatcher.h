@@ -15,10 +15,6 @@ public:
     explicit TerminationWatcher(QObject *parent = nullptr);
     ~TerminationWatcher() override;
 
-    // Whether a signal has asked the program to end, for work that runs without
-    // the event loop and must stop between two steps.
-    [[nodiscard]] static bool requested();
-
 Q_SIGNALS:
     void terminationRequested();
 

@@ -292,7 +292,7 @@ void TestFavouritesCursor::openFailures()
         QFAIL("open should fail");
     } catch (const StoreError &e) {
         QCOMPARE(e.kind(), StoreError::Kind::CannotOpen);
-        QVERIFY2(e.message().contains(path), qPrintable(e.message()));
+        QCOMPARE(e.path(), path);
     }
     QVERIFY(!cursor.isOpen());
     QCOMPARE(failureOf([&] { cursor.moveFirst(); }), std::optional(StoreError::Kind::CannotOpen));
