@@ -37,8 +37,7 @@ tessaron_run_commands(int *argc, char **argv, const CodesHandover *handover)
     std::setlocale(LC_ALL, "");
     if (handover)
         return continueCodes(STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO, *handover);
-    QCoreApplication::setApplicationName(QStringLiteral("tessaron"));
-    QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+    nameTheProgram();
     const CommandLineRequest request =
         parseCommandLine(argumentsOf(*argc, argv), ::isatty(STDIN_FILENO) == 1);
     if (request.action == CommandLineRequest::Action::StartDesktop) {

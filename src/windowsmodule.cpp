@@ -89,8 +89,7 @@ extern "C" __attribute__((visibility("default"))) int tessaron_start_windows(int
     // fail, so it is told to use the display there is.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "wayland");
-    QCoreApplication::setApplicationName(QStringLiteral("tessaron"));
-    QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+    nameTheProgram();
     qInstallMessageHandler(holdStartMessage);
     QApplication app(*argc, argv);
     releaseStartMessages();

@@ -4,6 +4,7 @@
 #include "core/cli/commandline.h"
 #include "core/cli/failedoutput.h"
 #include "core/coding/namecheck.h"
+#include "core/text/ioblock.h"
 #include "core/text/printable.h"
 #include "core/transfer/outputsink.h"
 
@@ -18,7 +19,7 @@ namespace tessaron {
 
 namespace {
 
-constexpr qsizetype kBufferSize = 64 * 1024;
+constexpr qsizetype kBufferSize = qsizetype(kIoBlock);
 
 class LineCoder {
 public:

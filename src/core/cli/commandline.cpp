@@ -3,6 +3,7 @@
 #include "core/coding/characters.h"
 #include "core/coding/namecheck.h"
 #include "core/text/printable.h"
+#include "core/version.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -126,8 +127,8 @@ ParsedArguments parseArguments(const QStringList &arguments)
         return parsed;
     }
     // The parser names the program only when a QCoreApplication exists; it does not yet.
-    parsed.helpText =
-        parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("tessaron"));
+    parsed.helpText = parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                                QString::fromLatin1(kProgramName));
     parsed.help = parser.isSet(help);
     parsed.version = parser.isSet(version);
     parsed.codes = parser.isSet(codes);

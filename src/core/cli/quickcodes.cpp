@@ -4,6 +4,7 @@
 #include "core/coding/figurecoding.h"
 #include "core/coding/namecheck.h"
 #include "core/text/ascii.h"
+#include "core/text/ioblock.h"
 
 #include <array>
 #include <cerrno>
@@ -82,7 +83,7 @@ char *writeKeptNameLines(char *to, std::string_view name)
 
 namespace {
 
-constexpr std::size_t kBlock = 64 * 1024;
+constexpr std::size_t kBlock = kIoBlock;
 // The longest line that can hold a kept name: the name and a carriage return.
 constexpr std::size_t kLongestNameLine = std::size_t(kMaxNameLength) + 1;
 

@@ -5,6 +5,7 @@
 #include "core/store/favouritesstore.h"
 #include "core/store/storeattempt.h"
 #include "core/store/storereader.h"
+#include "core/text/ioblock.h"
 #include "core/transfer/outputsink.h"
 #include "core/transfer/transfercontrol.h"
 
@@ -66,7 +67,7 @@ public:
     }
 
 private:
-    static constexpr qsizetype kBlock = 64 * 1024;
+    static constexpr qsizetype kBlock = qsizetype(kIoBlock);
     bool spill()
     {
         if (!m_file) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text/ioblock.h"
+
 #include <QByteArray>
 #include <QStringDecoder>
 #include <QtGlobal>
@@ -49,7 +51,7 @@ public:
     // How many bytes have been read from the file so far.
     [[nodiscard]] qint64 bytesRead() const { return m_read; }
 
-    static constexpr std::size_t kBlock = 64 * 1024;
+    static constexpr std::size_t kBlock = kIoBlock;
 
 private:
     int m_fd;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text/ioblock.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -53,7 +55,7 @@ public:
 private:
     void writeNow(std::string_view bytes);
 
-    static constexpr qsizetype kBlock = 64 * 1024;
+    static constexpr qsizetype kBlock = qsizetype(kIoBlock);
     int m_fd;
     QString m_what;
     QByteArray m_pending;
