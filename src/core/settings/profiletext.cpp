@@ -1,12 +1,12 @@
 #include "core/settings/profiletext.h"
 
+#include "core/locations/missingentry.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <cerrno>
-#include <sys/stat.h>
 
 namespace tessaron {
 
@@ -53,14 +53,10 @@ Expected<ProfileText> ProfileText::read(const QString &path)
     const QFileInfo info(path);
     if (info.isDir())
         return fail(Cause::IsFolder);
-    if (!info.exists() && info.isSymLink()) {
-        struct stat followed {};
-        if (::stat(QFile::encodeName(path).constData(), &followed) != 0 && errno == ELOOP)
-            return fail(Cause::LinkLoop);
-        return fail(Cause::BrokenLink, info.symLinkTarget());
+    if (!info.exists()) {
+        const Cause why = whyMissing(path);
+        return fail(why, why == Cause::BrokenLink ? info.symLinkTarget() : QString());
     }
-    if (!info.exists())
-        return fail(Cause::Missing);
     if (!info.isFile())
         return fail(Cause::NotRegular);
     if (info.size() > kMaxFileSize)

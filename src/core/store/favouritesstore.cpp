@@ -19,11 +19,10 @@ void FavouritesStore::open(FavouritesCursor &cursor, FavouritesCursor::Wait wait
 
 StoreError FavouritesStore::explained(const StoreError &error) const
 {
-    // "Does not exist" would hide why: the store could not be made.
-    if (error.cause() == StoreError::Cause::Missing && !m_location.makeProblem.isEmpty())
-        return StoreError(StoreError::Kind::CannotOpen, StoreError::Cause::NotMade, error.path(),
-                          m_location.makeProblem);
-    return error;
+    const Problem explained = problem(error.problem());
+    if (explained.cause == error.cause())
+        return error;
+    return StoreError(error.kind(), explained.cause, error.path(), explained.detail);
 }
 
 Problem FavouritesStore::problem(const StoreError &error) const
