@@ -10,8 +10,8 @@
 #include "core/settings/startup.h"
 #include "core/store/favouritesstore.h"
 #include "core/text/printable.h"
-#include "core/texts/problemtexts.h"
 #include "core/transfer/outputsink.h"
+#include "core/wording/problemtexts.h"
 
 namespace tessaron {
 

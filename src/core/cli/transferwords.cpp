@@ -4,10 +4,10 @@
 #include "core/cli/signallatch.h"
 #include "core/store/favouritesstore.h"
 #include "core/text/printable.h"
-#include "core/texts/problemtexts.h"
 #include "core/transfer/favouritesimport.h"
 #include "core/transfer/outputsink.h"
 #include "core/transfer/transfercontrol.h"
+#include "core/wording/problemtexts.h"
 
 #include <csignal>
 

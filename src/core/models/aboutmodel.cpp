@@ -4,7 +4,7 @@
 #include "core/browser/launch.h"
 #include "core/coding/modtessaron.h"
 #include "core/desktop.h"
-#include "core/texts/abouttexts.h"
+#include "core/wording/abouttexts.h"
 
 namespace tessaron {
 

@@ -3,8 +3,8 @@
 #include "core/coding/figurecoding.h"
 #include "core/models/appcontext.h"
 #include "core/models/nameentry.h"
-#include "core/texts/compacttexts.h"
-#include "core/texts/lang.h"
+#include "core/wording/compacttexts.h"
+#include "core/wording/lang.h"
 
 #include <QObject>
 

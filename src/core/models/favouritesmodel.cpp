@@ -8,8 +8,8 @@
 #include "core/store/favouriterow.h"
 #include "core/store/storeattempt.h"
 #include "core/text/printable.h"
-#include "core/texts/accessibletexts.h"
-#include "core/texts/problemtexts.h"
+#include "core/wording/accessibletexts.h"
+#include "core/wording/problemtexts.h"
 
 #include <QPointer>
 

@@ -5,8 +5,8 @@
 #include "core/models/familylistmodel.h"
 #include "core/store/favouritescursor.h"
 #include "core/store/favouritesstore.h"
-#include "core/texts/favouritestexts.h"
-#include "core/texts/lang.h"
+#include "core/wording/favouritestexts.h"
+#include "core/wording/lang.h"
 
 #include <QObject>
 #include <QString>

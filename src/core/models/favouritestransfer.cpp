@@ -4,9 +4,9 @@
 #include "core/models/transferjob.h"
 #include "core/store/favouritesstore.h"
 #include "core/text/printable.h"
-#include "core/texts/favouritestexts.h"
-#include "core/texts/problemtexts.h"
 #include "core/transfer/favouritesimport.h"
+#include "core/wording/favouritestexts.h"
+#include "core/wording/problemtexts.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/problem.h"
-#include "core/texts/lang.h"
 #include "core/transfer/favouritesexport.h"
 #include "core/transfer/transferreport.h"
+#include "core/wording/lang.h"
 
 #include <QObject>
 #include <QString>

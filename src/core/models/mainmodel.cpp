@@ -6,7 +6,7 @@
 #include "core/locations/filelocations.h"
 #include "core/models/storeopening.h"
 #include "core/store/savefavourite.h"
-#include "core/texts/problemtexts.h"
+#include "core/wording/problemtexts.h"
 
 namespace tessaron {
 

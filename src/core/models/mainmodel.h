@@ -6,8 +6,8 @@
 #include "core/models/navigator.h"
 #include "core/store/favouritescursor.h"
 #include "core/store/favouritesstore.h"
-#include "core/texts/lang.h"
-#include "core/texts/mainwindowtexts.h"
+#include "core/wording/lang.h"
+#include "core/wording/mainwindowtexts.h"
 
 #include <QObject>
 

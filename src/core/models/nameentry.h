@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/coding/namecheck.h"
-#include "core/texts/checktexts.h"
-#include "core/texts/lang.h"
+#include "core/wording/checktexts.h"
+#include "core/wording/lang.h"
 
 #include <QObject>
 #include <QString>

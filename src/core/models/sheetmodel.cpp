@@ -2,7 +2,7 @@
 
 #include "core/coding/modtessaron.h"
 #include "core/locations/filelocations.h"
-#include "core/texts/mainwindowtexts.h"
+#include "core/wording/mainwindowtexts.h"
 
 #include <QDir>
 #include <QPointer>

@@ -2,8 +2,8 @@
 
 #include "core/desktop.h"
 #include "core/models/appcontext.h"
-#include "core/texts/lang.h"
-#include "core/texts/sheettexts.h"
+#include "core/wording/lang.h"
+#include "core/wording/sheettexts.h"
 
 #include <QObject>
 #include <QStringList>

@@ -2,7 +2,7 @@
 
 #include "core/desktop.h"
 #include "core/store/favouritesstore.h"
-#include "core/texts/problemtexts.h"
+#include "core/wording/problemtexts.h"
 
 #include <QObject>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #include "gui/about/aboutwindow.h"
 
-#include "core/texts/accessibletexts.h"
+#include "core/wording/accessibletexts.h"
 #include "gui/about/aboutframes.h"
 #include "gui/about/aboutlayout.h"
 #include "gui/accessibility/accessibility.h"

@@ -2,8 +2,8 @@
 
 #include "core/models/aboutmodel.h"
 #include "core/models/appcontext.h"
-#include "core/texts/abouttexts.h"
-#include "core/texts/lang.h"
+#include "core/wording/abouttexts.h"
+#include "core/wording/lang.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 
 #include "core/settings/startup.h"
 #include "core/text/printable.h"
-#include "core/texts/problemtexts.h"
+#include "core/wording/problemtexts.h"
 #include "gui/about/aboutwindow.h"
 #include "gui/accessibility/accessibility.h"
 #include "gui/app/terminationwatcher.h"

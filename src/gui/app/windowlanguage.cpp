@@ -1,10 +1,10 @@
 #include "gui/app/windowlanguage.h"
 
-#include "core/texts/abouttexts.h"
-#include "core/texts/compacttexts.h"
-#include "core/texts/favouritestexts.h"
-#include "core/texts/mainwindowtexts.h"
-#include "core/texts/sheettexts.h"
+#include "core/wording/abouttexts.h"
+#include "core/wording/compacttexts.h"
+#include "core/wording/favouritestexts.h"
+#include "core/wording/mainwindowtexts.h"
+#include "core/wording/sheettexts.h"
 
 #include <QFileInfo>
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/texts/lang.h"
+#include "core/wording/lang.h"
 
 #include <QString>
 

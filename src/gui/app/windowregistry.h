@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/models/navigator.h"
-#include "core/texts/lang.h"
+#include "core/wording/lang.h"
 
 #include <QMap>
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/texts/compacttexts.h"
-#include "core/texts/lang.h"
+#include "core/wording/compacttexts.h"
+#include "core/wording/lang.h"
 #include "gui/layout/layoutrow.h"
 
 #include <QSize>

@@ -1,7 +1,7 @@
 #include "gui/compact/compactwindow.h"
 
 #include "core/models/compactmodel.h"
-#include "core/texts/accessibletexts.h"
+#include "core/wording/accessibletexts.h"
 #include "gui/compact/compactlayout.h"
 #include "gui/controls/clickablelabel.h"
 #include "gui/controls/nameboxbinding.h"

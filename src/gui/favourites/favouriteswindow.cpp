@@ -1,7 +1,7 @@
 #include "gui/favourites/favouriteswindow.h"
 
 #include "core/models/favouritestransfer.h"
-#include "core/texts/accessibletexts.h"
+#include "core/wording/accessibletexts.h"
 #include "gui/accessibility/announcer.h"
 #include "gui/accessibility/namedcombobox.h"
 #include "gui/controls/clickablelabel.h"

@@ -2,7 +2,7 @@
 
 #include "core/models/appcontext.h"
 #include "core/models/favouritesmodel.h"
-#include "core/texts/lang.h"
+#include "core/wording/lang.h"
 
 #include <QMainWindow>
 

@@ -1,7 +1,7 @@
 #include "gui/help/helpviewer.h"
 
-#include "core/texts/helptexts.h"
-#include "core/texts/problemtexts.h"
+#include "core/wording/helptexts.h"
+#include "core/wording/problemtexts.h"
 #include "gui/accessibility/accessibility.h"
 #include "gui/accessibility/announcer.h"
 #include "gui/app/windowlanguage.h"

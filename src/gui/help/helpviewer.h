@@ -2,7 +2,7 @@
 
 #include "core/desktop.h"
 #include "core/help/helpdocument.h"
-#include "core/texts/lang.h"
+#include "core/wording/lang.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #include "gui/main/mainlayout.h"
 
 #include "core/coding/family.h"
-#include "core/texts/mainwindowtexts.h"
+#include "core/wording/mainwindowtexts.h"
 #include "gui/layout/colours.h"
 
 namespace tessaron {

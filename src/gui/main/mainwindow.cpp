@@ -1,7 +1,7 @@
 #include "gui/main/mainwindow.h"
 
 #include "core/models/mainmodel.h"
-#include "core/texts/accessibletexts.h"
+#include "core/wording/accessibletexts.h"
 #include "gui/controls/clickablelabel.h"
 #include "gui/controls/nameboxbinding.h"
 #include "gui/layout/figurecanvas.h"

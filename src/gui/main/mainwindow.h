@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/models/appcontext.h"
-#include "core/texts/lang.h"
-#include "core/texts/mainwindowtexts.h"
+#include "core/wording/lang.h"
+#include "core/wording/mainwindowtexts.h"
 
 #include <QMainWindow>
 

@@ -1,7 +1,7 @@
 #include "gui/sheets/registerslayout.h"
 
 #include "core/coding/family.h"
-#include "core/texts/sheettexts.h"
+#include "core/wording/sheettexts.h"
 #include "gui/layout/colours.h"
 
 namespace tessaron {

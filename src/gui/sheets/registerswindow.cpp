@@ -1,8 +1,8 @@
 #include "gui/sheets/registerswindow.h"
 
 #include "core/models/sheetmodel.h"
-#include "core/texts/accessibletexts.h"
-#include "core/texts/sheettexts.h"
+#include "core/wording/accessibletexts.h"
+#include "core/wording/sheettexts.h"
 #include "gui/layout/figurecanvas.h"
 #include "gui/layout/icons.h"
 #include "gui/layout/layoutbuilder.h"

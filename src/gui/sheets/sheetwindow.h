@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/models/appcontext.h"
-#include "core/texts/lang.h"
-#include "core/texts/sheettexts.h"
+#include "core/wording/lang.h"
+#include "core/wording/sheettexts.h"
 
 #include <QMainWindow>
 

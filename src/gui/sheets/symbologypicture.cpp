@@ -1,7 +1,7 @@
 #include "gui/sheets/symbologypicture.h"
 
-#include "core/texts/accessibletexts.h"
-#include "core/texts/sheettexts.h"
+#include "core/wording/accessibletexts.h"
+#include "core/wording/sheettexts.h"
 #include "gui/accessibility/accessibility.h"
 #include "gui/layout/colours.h"
 #include "gui/layout/figurecanvas.h"

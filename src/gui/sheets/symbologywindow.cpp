@@ -1,6 +1,6 @@
 #include "gui/sheets/symbologywindow.h"
 
-#include "core/texts/sheettexts.h"
+#include "core/wording/sheettexts.h"
 #include "gui/sheets/symbologypicture.h"
 
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "core/coding/characters.h"
 #include "core/coding/namecheck.h"
-#include "core/texts/checktexts.h"
+#include "core/wording/checktexts.h"
 #include "support/messagetexts.h"
 
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "core/locations/filelocations.h"
 #include "core/settings/ini.h"
 #include "core/settings/startup.h"
-#include "core/texts/problemtexts.h"
+#include "core/wording/problemtexts.h"
 #include "support/datafolders.h"
 
 #include <QProcess>

@@ -1,7 +1,7 @@
 #include "core/store/emptystore.h"
 #include "core/store/favouriterow.h"
 #include "core/store/favouritescursor.h"
-#include "core/texts/problemtexts.h"
+#include "core/wording/problemtexts.h"
 #include "support/hostilerows.h"
 #include "support/storehelper.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/coding/namecheck.h"
-#include "core/texts/lang.h"
+#include "core/wording/lang.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "core/texts/compacttexts.h"
+#include "core/wording/compacttexts.h"
 
 #include "core/version.h"
 

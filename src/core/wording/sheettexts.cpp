@@ -1,4 +1,4 @@
-#include "core/texts/sheettexts.h"
+#include "core/wording/sheettexts.h"
 
 namespace tessaron {
 

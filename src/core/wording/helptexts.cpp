@@ -1,4 +1,4 @@
-#include "core/texts/helptexts.h"
+#include "core/wording/helptexts.h"
 
 namespace tessaron {
 

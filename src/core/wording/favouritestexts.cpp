@@ -1,4 +1,4 @@
-#include "core/texts/favouritestexts.h"
+#include "core/wording/favouritestexts.h"
 
 namespace tessaron {
 

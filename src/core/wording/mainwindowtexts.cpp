@@ -1,4 +1,4 @@
-#include "core/texts/mainwindowtexts.h"
+#include "core/wording/mainwindowtexts.h"
 
 #include "core/version.h"
 

@@ -1,4 +1,4 @@
-#include "core/texts/problemtexts.h"
+#include "core/wording/problemtexts.h"
 
 #include "core/text/printable.h"
 #include "core/transfer/transferreport.h"

@@ -2,7 +2,7 @@
 
 #include "core/problem.h"
 #include "core/store/favouriterow.h"
-#include "core/texts/lang.h"
+#include "core/wording/lang.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "core/texts/checktexts.h"
+#include "core/wording/checktexts.h"
 
 namespace tessaron {
 

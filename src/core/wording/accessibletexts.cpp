@@ -1,4 +1,4 @@
-#include "core/texts/accessibletexts.h"
+#include "core/wording/accessibletexts.h"
 
 namespace tessaron {
 

@@ -1,4 +1,4 @@
-#include "core/texts/abouttexts.h"
+#include "core/wording/abouttexts.h"
 
 #include "core/version.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/browser/launch.h"
-#include "core/texts/lang.h"
+#include "core/wording/lang.h"
 
 #include <QString>
 
