@@ -1,10 +1,10 @@
 #include "core/models/favouritestransfer.h"
 
 #include "core/desktop.h"
-#include "core/models/transferjob.h"
 #include "core/store/favouritesstore.h"
 #include "core/text/printable.h"
 #include "core/transfer/favouritesimport.h"
+#include "core/transfer/transferjob.h"
 #include "core/wording/favouritestexts.h"
 #include "core/wording/problemtexts.h"
 

@@ -1,4 +1,4 @@
-#include "core/models/transferjob.h"
+#include "core/transfer/transferjob.h"
 
 #include <QPointer>
 #include <QThread>
