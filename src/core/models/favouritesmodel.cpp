@@ -24,6 +24,20 @@ std::size_t indexOf(Family family)
     return static_cast<std::size_t>(family);
 }
 
+// How a twin opens a saved address: the Spanish twin's open buttons (Command1 to
+// Command4) through the desktop's handler and its name labels (lbladreca1 to
+// lbladreca4) in the browser found at start, the English twin the other way round.
+struct TwinLaunches {
+    Launch openButton;
+    Launch nameLabel;
+};
+
+constexpr TwinLaunches launchesOf(Lang lang)
+{
+    return lang == Lang::Spanish ? TwinLaunches{Launch::DesktopHandler, Launch::Browser}
+                                 : TwinLaunches{Launch::Browser, Launch::DesktopHandler};
+}
+
 // Whether two stored names are one name in store order, which ignores the letter
 // case of A-Z. Only rows another tool wrote can differ so.
 bool sameName(const QString &a, const QString &b)
@@ -185,14 +199,14 @@ void FavouritesModel::openPicked(Family family, int picked)
         m_context.desktop.message(parent(), m_texts.nothingPicked[indexOf(family)]);
         return;
     }
-    open(family, list->name(picked), list->isDamaged(picked), m_texts.openButtonLaunch);
+    open(family, list->name(picked), list->isDamaged(picked), launchesOf(m_lang).openButton);
 }
 
 void FavouritesModel::openShown(Family family)
 {
     const QString &name = m_labels[indexOf(family)]; // as stored, not as shown
     if (name != kNoNameCaption)
-        open(family, name, labelDamaged(family), m_texts.nameLabelLaunch);
+        open(family, name, labelDamaged(family), launchesOf(m_lang).nameLabel);
 }
 
 void FavouritesModel::search(const QString &text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/browser/launch.h"
 #include "core/coding/figurecoding.h"
 #include "core/models/appcontext.h"
 #include "core/models/familylistmodel.h"

@@ -66,8 +66,6 @@ FavouritesTexts spanish()
     t.cancel = QStringLiteral("Cancelar");
     t.exportDone = QStringLiteral("Favoritos exportados a \"%1\": %2.");
     t.exportNothing = QStringLiteral("No se ha exportado nada a \"%1\":");
-    t.openButtonLaunch = Launch::DesktopHandler;
-    t.nameLabelLaunch = Launch::Browser;
     return t;
 }
 
@@ -136,8 +134,6 @@ FavouritesTexts english()
     t.cancel = QStringLiteral("Cancel");
     t.exportDone = QStringLiteral("Favorites exported to \"%1\": %2.");
     t.exportNothing = QStringLiteral("Nothing was exported to \"%1\":");
-    t.openButtonLaunch = Launch::Browser;
-    t.nameLabelLaunch = Launch::DesktopHandler;
     return t;
 }
 

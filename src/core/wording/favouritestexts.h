@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/browser/launch.h"
 #include "core/wording/lang.h"
 
 #include <QString>
@@ -86,9 +85,7 @@ struct FavouritesTexts {
     QString cancel;
     // An export's result: %1 the file, %2 the counts (written, left out).
     QString exportDone;
-    QString exportNothing;   // %1 the file; the reason follows
-    Launch openButtonLaunch; // Command1 to Command4
-    Launch nameLabelLaunch;  // lbladreca1 to lbladreca4
+    QString exportNothing; // %1 the file; the reason follows
 };
 
 [[nodiscard]] const FavouritesTexts &favouritesTexts(Lang lang);
