@@ -5,6 +5,7 @@
 #include "gui/about/aboutlayout.h"
 #include "gui/accessibility/accessibility.h"
 #include "gui/accessibility/screenreader.h"
+#include "gui/app/windowlanguage.h"
 #include "gui/controls/clickablelabel.h"
 #include "gui/layout/figurecanvas.h"
 #include "gui/layout/fonts.h"
@@ -39,6 +40,7 @@ AboutWindow::AboutWindow(Lang lang, const AppContext &context)
 {
     addAccessibleInterface(AboutWindow::staticMetaObject.className(), readAsDialog);
     setObjectName(m_texts.windowName);
+    markLanguage(this, lang);
     setWindowTitle(m_texts.caption);
     setFont(controlFont());
     createControls();

@@ -10,13 +10,18 @@ class QObject;
 
 namespace tessaron {
 
-// A window that serves both languages (the help window) says the one it speaks
-// now in this property, as an int of `Lang`.
+// Each window says the language it speaks in this property, as an int of
+// `Lang`: a twin from its first moment, before it shows and before anything it
+// does at load can open a box; the help window, which serves both, the one it
+// speaks now.
 inline constexpr char kLanguageProperty[] = "tessaronLanguage";
 
-// The language of the twin that `object` belongs to (a window, one of its
-// controls, or a box whose parent is one), told by the window's name; none for
-// an object outside the program's windows.
+// Marks `window` as speaking `lang`.
+void markLanguage(QObject *window, Lang lang);
+
+// The language of the window that `object` belongs to (a window, one of its
+// controls, or a box whose parent is one); none for an object outside the
+// program's windows.
 [[nodiscard]] std::optional<Lang> windowLanguage(const QObject *object);
 
 // The language whose help file `helpFile` is ("ayuda.hlp" or "help.hlp").

@@ -2,6 +2,7 @@
 
 #include "core/models/compactmodel.h"
 #include "core/wording/accessibletexts.h"
+#include "gui/app/windowlanguage.h"
 #include "gui/compact/compactlayout.h"
 #include "gui/controls/clickablelabel.h"
 #include "gui/controls/nameboxbinding.h"
@@ -26,6 +27,7 @@ CompactWindow::CompactWindow(Lang lang, const AppContext &context)
       m_model(new CompactModel(lang, context, this))
 {
     setObjectName(m_model->texts().windowName);
+    markLanguage(this, lang);
     setWindowTitle(m_model->texts().caption);
     // Its title is the main window's: a screen reader, which says a window's name
     // when it comes up, hears which of the two this is.

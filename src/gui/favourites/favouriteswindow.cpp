@@ -4,6 +4,7 @@
 #include "core/wording/accessibletexts.h"
 #include "gui/accessibility/announcer.h"
 #include "gui/accessibility/namedcombobox.h"
+#include "gui/app/windowlanguage.h"
 #include "gui/controls/clickablelabel.h"
 #include "gui/controls/transferprogress.h"
 #include "gui/favourites/favouriteslayout.h"
@@ -55,6 +56,7 @@ FavouritesWindow::FavouritesWindow(Lang lang, const AppContext &context)
 {
     const FavouritesTexts &texts = m_model->texts();
     setObjectName(texts.windowName);
+    markLanguage(this, lang);
     setWindowTitle(texts.caption);
     setFont(designedFont({8.25}));
     m_transfer = new FavouritesTransfer(lang, context.desktop, context.programDir, this);

@@ -120,7 +120,7 @@ void HelpViewer::setLanguage(Lang lang)
 {
     const HelpTexts &texts = helpTexts(lang);
     setWindowTitle(texts.title);
-    setProperty(kLanguageProperty, int(lang));
+    markLanguage(this, lang);
     m_indexLabel->setText(texts.index);
     m_search->setAccessibleName(texts.findKeyword);
     m_browser->setAccessibleName(texts.helpText);

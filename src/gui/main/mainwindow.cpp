@@ -2,6 +2,7 @@
 
 #include "core/models/mainmodel.h"
 #include "core/wording/accessibletexts.h"
+#include "gui/app/windowlanguage.h"
 #include "gui/controls/clickablelabel.h"
 #include "gui/controls/nameboxbinding.h"
 #include "gui/layout/figurecanvas.h"
@@ -34,6 +35,7 @@ MainWindow::MainWindow(Lang lang, const AppContext &context)
       m_model(new MainModel(lang, context, this))
 {
     setObjectName(m_model->texts().windowName);
+    markLanguage(this, lang);
     setWindowTitle(m_model->texts().caption);
     setFont(controlFont());
     createControls();

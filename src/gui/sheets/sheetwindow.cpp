@@ -1,6 +1,7 @@
 #include "gui/sheets/sheetwindow.h"
 
 #include "core/models/sheetmodel.h"
+#include "gui/app/windowlanguage.h"
 #include "gui/layout/fonts.h"
 #include "gui/printing/pagepainter.h"
 #include "gui/window/menubuilder.h"
@@ -18,6 +19,7 @@ SheetWindow::SheetWindow(Lang lang, const AppContext &context, const SheetTexts 
       m_model(new SheetModel(lang, context, texts.helpTopic, texts.printing, this))
 {
     setObjectName(texts.windowName);
+    markLanguage(this, lang);
     setWindowTitle(texts.caption);
     setFont(controlFont());
 

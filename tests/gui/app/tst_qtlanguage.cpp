@@ -4,6 +4,7 @@
 #include "core/store/emptystore.h"
 #include "core/store/favouritescursor.h"
 #include "gui/app/application.h"
+#include "gui/app/windowlanguage.h"
 #include "gui/layout/fonts.h"
 #include "gui/systemdesktop.h"
 #include "support/datafolders.h"
@@ -82,6 +83,8 @@ private Q_SLOTS:
     void initTestCase();
     void standardWordsFollowTheTwin_data();
     void standardWordsFollowTheTwin();
+    void everyWindowSaysItsLanguage_data();
+    void everyWindowSaysItsLanguage();
 
 private:
     PrivateDataFolders m_folders;
@@ -190,6 +193,40 @@ void TestQtLanguage::standardWordsFollowTheTwin()
         for (const QString &english : kQtEnglish)
             QVERIFY2(!seen.contains(english), qPrintable(english + " in: " + seen.join(" | ")));
     }
+    app.registry().exitNow();
+}
+
+void TestQtLanguage::everyWindowSaysItsLanguage_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("lang");
+    const std::pair<WindowKind, const char *> kinds[] = {
+        {WindowKind::Main, "main"},           {WindowKind::Favourites, "favourites"},
+        {WindowKind::Compact, "compact"},     {WindowKind::About, "about"},
+        {WindowKind::Registers, "registers"}, {WindowKind::Symbology, "symbology"}};
+    for (const auto &[kind, name] : kinds) {
+        QTest::addRow("es %s", name) << int(kind) << int(Lang::Spanish);
+        QTest::addRow("en %s", name) << int(kind) << int(Lang::English);
+    }
+}
+
+// The language Qt's own boxes and a screen reader's words follow: a window's,
+// and every control's in it.
+void TestQtLanguage::everyWindowSaysItsLanguage()
+{
+    QFETCH(int, kind);
+    QFETCH(int, lang);
+    QTemporaryDir programDir;
+    QVERIFY(createEmptyStore(programDir.filePath("TESSARON.MDB")));
+    SystemDesktop desktop;
+    Application app(desktop, programDir.path());
+    app.registry().show(WindowKind(kind), Lang(lang));
+    QWidget *window = app.registry().window(WindowKind(kind), Lang(lang));
+    QVERIFY(window);
+    QCOMPARE(windowLanguage(window), std::optional(Lang(lang)));
+    const QList<QWidget *> controls = window->findChildren<QWidget *>();
+    QVERIFY(!controls.isEmpty());
+    QCOMPARE(windowLanguage(controls.last()), std::optional(Lang(lang)));
     app.registry().exitNow();
 }
 
