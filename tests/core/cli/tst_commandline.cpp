@@ -7,6 +7,7 @@
 #include "core/store/favouritescursor.h"
 #include "core/text/printable.h"
 #include "support/programcopy.h"
+#include "support/spelledaddress.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -133,7 +134,7 @@ void TestCommandLine::streamedCodesFollowTheRuleAtEveryLength()
         const std::array<CodeChars, 4> codes = figureCodes(named);
         for (const CodeChars &chars : codes) {
             const QString code = QString::fromLatin1(chars.data(), 3);
-            expected += code.front() + u'\t' + code + u'\t' + figureAddress(named, code) + u'\n';
+            expected += code.front() + u'\t' + code + u'\t' + spelledAddress(named, code) + u'\n';
         }
     }
     const Run run = runTessaron({"--codes", "-"}, input);
@@ -186,7 +187,7 @@ void TestCommandLine::streamedCodesGoOnFromAnyLine()
             for (const CodeChars &chars : figureCodes(named)) {
                 const QString code = QString::fromLatin1(chars.data(), 3);
                 expected +=
-                    code.front() + u'\t' + code + u'\t' + figureAddress(named, code) + u'\n';
+                    code.front() + u'\t' + code + u'\t' + spelledAddress(named, code) + u'\n';
             }
         }
     };
@@ -614,10 +615,9 @@ void TestCommandLine::aClosedPipeEndsQuietly()
     {
         FavouritesCursor writer;
         writer.open(store);
-        ModTessaron state;
         for (int i = 0; i < 2000; ++i) {
             const QString name = QStringLiteral("name%1").arg(i);
-            writer.add(state.formFigureAddress(Family::R, name), name, "r");
+            writer.add(spelledAddress(Family::R, name), name, "r");
         }
     }
     // The reader takes one line and goes; the program must end with SIGPIPE's

@@ -6,6 +6,7 @@
 #include "support/fakedesktop.h"
 #include "support/fakenavigator.h"
 #include "support/hostilerows.h"
+#include "support/spelledaddress.h"
 #include "support/storehelper.h"
 
 #include <QTemporaryDir>
@@ -46,7 +47,7 @@ struct Fixture {
             for (QChar letter : row.section(u':', 1)) {
                 const Family family = kFamilies[QStringLiteral("rctp").indexOf(letter)];
                 statements << QStringLiteral("INSERT INTO AdrecaFig VALUES ('%1', '%2', '%3')")
-                                  .arg(state.formFigureAddress(family, name), name, letter);
+                                  .arg(spelledAddress(family, name), name, letter);
             }
         }
         QVERIFY(execOn(storePath(), statements));

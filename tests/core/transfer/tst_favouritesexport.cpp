@@ -9,6 +9,7 @@
 #include "support/exportrun.h"
 #include "support/hostilerows.h"
 #include "support/programcopy.h"
+#include "support/spelledaddress.h"
 #include "support/storehelper.h"
 
 #include <QDir>
@@ -52,13 +53,11 @@ const QStringList kBookmarks{"folder Tessaron: four sides",
 // Rows as the save buttons write them: `names` names in every family.
 QList<StoredRowText> savedRows(int names)
 {
-    ModTessaron state;
     QList<StoredRowText> rows;
     for (int i = 0; i < names; ++i) {
         const QString name = QStringLiteral("n%1").arg(i, 5, 10, QLatin1Char('0'));
         for (Family family : kFamilies)
-            rows.append(
-                {name, name, QString(familyLetter(family)), state.formFigureAddress(family, name)});
+            rows.append({name, name, QString(familyLetter(family)), spelledAddress(family, name)});
     }
     return rows;
 }

@@ -12,6 +12,7 @@
 #include "support/exportrun.h"
 #include "support/hostilerows.h"
 #include "support/programcopy.h"
+#include "support/spelledaddress.h"
 #include "support/storehelper.h"
 
 #include <QDir>
@@ -84,14 +85,13 @@ QByteArray exportedFile(ExportFormat format, const QString &storePath)
 // its number, so that every family has a share.
 QList<StoredRowText> savedRows(int names)
 {
-    ModTessaron state;
     QList<StoredRowText> rows;
     for (int i = 0; i < names; ++i) {
         const QString name = QStringLiteral("name-%1").arg(i * 7919 % 100003);
         for (Family family : kFamilies) {
             if ((i + int(family)) % 3 != 0)
-                rows.append({name, name, QString(familyLetter(family)),
-                             state.formFigureAddress(family, name)});
+                rows.append(
+                    {name, name, QString(familyLetter(family)), spelledAddress(family, name)});
         }
     }
     return rows;
@@ -139,11 +139,10 @@ bool storeIsHeld(const QString &path)
 
 QByteArray csvRows(int from, int count)
 {
-    ModTessaron state;
     QByteArray csv;
     for (int i = from; i < from + count; ++i) {
         const QString name = QStringLiteral("row%1").arg(i);
-        csv += state.formFigureAddress(Family::R, name).toUtf8() + ',' + name.toUtf8() + ",r\r\n";
+        csv += spelledAddress(Family::R, name).toUtf8() + ',' + name.toUtf8() + ",r\r\n";
     }
     return csv;
 }
