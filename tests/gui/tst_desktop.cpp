@@ -39,7 +39,8 @@ private Q_SLOTS:
 
 void TestDesktop::windowIconIsTheDesktopsPicture()
 {
-    const QImage installed = QIcon(":/icons/com.tessaron.tessaron.svg").pixmap(64, 64).toImage();
+    // The file installed for the desktop's menus, not the resource the icon is read from.
+    const QImage installed = QIcon(QStringLiteral(TESSARON_DESKTOP_ICON)).pixmap(64, 64).toImage();
     QVERIFY2(!installed.isNull(), "the SVG icon engine (libqt6svg6) is missing");
     QCOMPARE(applicationIcon().pixmap(64, 64).toImage(), installed);
 }
