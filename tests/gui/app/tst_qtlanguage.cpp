@@ -8,6 +8,7 @@
 #include "gui/layout/fonts.h"
 #include "gui/systemdesktop.h"
 #include "support/datafolders.h"
+#include "support/windowkinds.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -198,16 +199,7 @@ void TestQtLanguage::standardWordsFollowTheTwin()
 
 void TestQtLanguage::everyWindowSaysItsLanguage_data()
 {
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("lang");
-    const std::pair<WindowKind, const char *> kinds[] = {
-        {WindowKind::Main, "main"},           {WindowKind::Favourites, "favourites"},
-        {WindowKind::Compact, "compact"},     {WindowKind::About, "about"},
-        {WindowKind::Registers, "registers"}, {WindowKind::Symbology, "symbology"}};
-    for (const auto &[kind, name] : kinds) {
-        QTest::addRow("es %s", name) << int(kind) << int(Lang::Spanish);
-        QTest::addRow("en %s", name) << int(kind) << int(Lang::English);
-    }
+    addEveryWindowInBothTwins();
 }
 
 // The language Qt's own boxes and a screen reader's words follow: a window's,

@@ -3,6 +3,7 @@
 #include "gui/help/helpviewer.h"
 #include "gui/layout/fonts.h"
 #include "support/apphelper.h"
+#include "support/windowkinds.h"
 
 #include <QProcess>
 #include <QScreen>
@@ -120,16 +121,7 @@ void TestWindowPlacement::initTestCase()
 
 void TestWindowPlacement::centredWithItsFrame_data()
 {
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("lang");
-    const std::pair<WindowKind, const char *> kinds[] = {
-        {WindowKind::Main, "main"},           {WindowKind::Favourites, "favourites"},
-        {WindowKind::Compact, "compact"},     {WindowKind::About, "about"},
-        {WindowKind::Registers, "registers"}, {WindowKind::Symbology, "symbology"}};
-    for (const auto &[kind, name] : kinds) {
-        QTest::addRow("es %s", name) << int(kind) << int(Lang::Spanish);
-        QTest::addRow("en %s", name) << int(kind) << int(Lang::English);
-    }
+    addEveryWindowInBothTwins();
 }
 
 void TestWindowPlacement::centredWithItsFrame()
@@ -162,11 +154,7 @@ void TestWindowPlacement::placedAlikeEachTimeItOpens_data()
     QTest::addColumn<int>("kind"); // -1 for the help window
     QTest::addColumn<int>("lang");
     QTest::addColumn<int>("times");
-    const std::pair<WindowKind, const char *> kinds[] = {
-        {WindowKind::Main, "main"},           {WindowKind::Favourites, "favourites"},
-        {WindowKind::Compact, "compact"},     {WindowKind::About, "about"},
-        {WindowKind::Registers, "registers"}, {WindowKind::Symbology, "symbology"}};
-    for (const auto &[kind, name] : kinds) {
+    for (const auto &[kind, name] : kEveryWindow) {
         QTest::addRow("es %s", name) << int(kind) << int(Lang::Spanish) << 3;
         QTest::addRow("en %s", name) << int(kind) << int(Lang::English) << 3;
     }
