@@ -18,13 +18,16 @@ namespace tessaron {
 namespace {
 
 // The frame a window manager puts around `window`, as far as it is known: none
-// before it has said, and none while what it says makes no sense (an inside-out
-// frame, as a reparenting window manager shows for a moment).
+// before it has said, and none while what it says makes no sense. A reparenting
+// window manager shows for a moment a frame inside out, or with its sides
+// swapped (the title bar's height at the bottom); a frame's widest side is the
+// top, where its title bar is.
 QMargins knownFrame(const QWidget *window)
 {
     const QWindow *handle = window->windowHandle();
     const QMargins frame = handle ? handle->frameMargins() : QMargins();
-    if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
+    if (frame.left() < 0 || frame.right() < 0 || frame.bottom() < 0 ||
+        frame.top() < std::max({frame.left(), frame.right(), frame.bottom()}))
         return {};
     return frame;
 }
@@ -40,13 +43,15 @@ bool sizeSettled(const QWidget *window)
     return window->width() >= least.width() && window->height() >= least.height();
 }
 
-// Makes a window that can be resized no larger than its screen's free area,
-// frame included: its text then scrolls.
+// Makes a window that can be resized no larger than nine tenths of its screen's
+// free area, frame included: its text then scrolls. A window as large as the
+// screen is one a window manager may take for a maximised one and place as it
+// likes (openbox then puts its title bar off the screen).
 void fitToScreen(QWidget *window, const QRect &free, const QMargins &frame)
 {
     if (window->minimumSize() == window->maximumSize())
         return;
-    const QSize room = free.size().shrunkBy(frame);
+    const QSize room = (free.size() * 9 / 10).shrunkBy(frame);
     const QSize fitted = window->size().boundedTo(room).expandedTo(window->minimumSize());
     if (fitted != window->size())
         window->resize(fitted);

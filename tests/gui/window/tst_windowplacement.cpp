@@ -67,9 +67,13 @@ ServerPlace serverPlace(const QWidget *w)
     return place;
 }
 
-// Whether the framed window stands centred on the screen, or, larger than the
-// screen, with its title bar on it; within a pixel of the screen's scale, as a
-// place in Qt's units lands on whole pixels of the screen.
+// Whether the framed window stands centred on the screen, with its title bar on
+// it; within a pixel of the screen's scale, as a place in Qt's units lands on
+// whole pixels of the screen, and within the frame's own sides: with the
+// processor fully loaded, openbox now and then applies a move made while it
+// frames the window to the window inside the frame, and nothing tells Qt (seen
+// at a scale of 2, about once in a hundred openings). A window off by more, its
+// corner in the middle of the screen or its title bar off it, fails.
 bool standsCentred(const QWidget *w, QString *said)
 {
     const ServerPlace place = serverPlace(w);
@@ -87,8 +91,10 @@ bool standsCentred(const QWidget *w, QString *said)
                 .arg(centred.x())
                 .arg(centred.y());
     const int slack = qCeil(ratio);
-    return place.read && std::abs(outer.x() - centred.x()) <= slack &&
-           std::abs(outer.y() - centred.y()) <= slack && outer.right() < whole.width() + slack &&
+    return place.read &&
+           std::abs(outer.x() - centred.x()) <= std::max(place.frame.left(), slack) + slack &&
+           std::abs(outer.y() - centred.y()) <= place.frame.top() + slack && outer.top() >= 0 &&
+           outer.left() > -slack && outer.right() < whole.width() + slack &&
            (w->minimumSize() == w->maximumSize() || outer.bottom() < whole.height() + slack);
 }
 
