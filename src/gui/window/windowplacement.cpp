@@ -123,6 +123,13 @@ public:
     FrameCentring(const FrameCentring &) = delete;
     FrameCentring &operator=(const FrameCentring &) = delete;
 
+    // The window is to be shown again: it is framed anew.
+    void restart()
+    {
+        m_settle.stop();
+        m_moves = 0;
+    }
+
     bool eventFilter(QObject *, QEvent *event) override
     {
         // A platform that knows the frame when the window shows (Wayland's own
@@ -163,15 +170,6 @@ private:
             m_settle.start();
     }
 
-public:
-    // The window is to be shown again: it is framed anew.
-    void restart()
-    {
-        m_settle.stop();
-        m_moves = 0;
-    }
-
-private:
     QPointer<QWidget> m_window;
     int m_moves = 0;
     QTimer m_settle;
